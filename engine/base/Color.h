@@ -24,7 +24,7 @@ struct Rgba {
 namespace color {
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
-inline constexpr Color kGray{160, 160, 160};
+inline constexpr Color kGray{166, 166, 166};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kGreen{0, 255, 0};
 inline constexpr Color kYellow{255, 255, 0};

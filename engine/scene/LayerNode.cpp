@@ -1,0 +1,7 @@
+#include "engine/scene/LayerNode.h"
+
+#include "engine/scene/VisibleArea.h"
+
+LayerNode::LayerNode() {
+    setContentSize(VisibleArea::size());
+}

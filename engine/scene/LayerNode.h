@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/GraphNode.h"
+
+/// A plain node as large as the window.
+class LayerNode : public GraphNode {
+public:
+    LayerNode();
+
+    static Ref<LayerNode> create() { return std::make_shared<LayerNode>(); }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/LayerNode.h"
+
+/// The root of one screen's nodes.
+class SceneRoot : public LayerNode {};
