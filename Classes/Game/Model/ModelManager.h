@@ -14,12 +14,18 @@
 /// A look-up by id hands out a reference that lasts as long as the manager. For an absent id it reports an assertion
 /// and gives a default record, so ask the matching have... first when the id comes from a save or from the server.
 class ModelManager {
+    /// Keeps construction to getInstance.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     /// The first call loads the tables on the calling thread. No other thread may call until it has returned.
     static ModelManager* getInstance();
     /// Destroys the manager with its records. The next getInstance loads them anew.
     static void purgeManager();
 
+    explicit ModelManager(Key) {}
     ModelManager(const ModelManager&) = delete;
     ModelManager& operator=(const ModelManager&) = delete;
 
@@ -62,8 +68,6 @@ public:
     [[nodiscard]] int getMultiBossMaxID() const;
 
 private:
-    ModelManager() = default;
-
     /// Always true: a table that fails to load is reported and does not keep the others from loading.
     bool init();
 
