@@ -2,11 +2,7 @@
 
 #include "engine/base/Log.h"
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<ModelManager> instance;
 
 template <class Id, class Record>
 const Record& recordOrDefault(const std::map<Id, Record>& table, Id id) {
@@ -16,18 +12,6 @@ const Record& recordOrDefault(const std::map<Id, Record>& table, Id id) {
 }
 
 } // namespace
-
-ModelManager* ModelManager::getInstance() {
-    if (!instance) {
-        instance = std::make_unique<ModelManager>(Key{});
-        instance->init();
-    }
-    return instance.get();
-}
-
-void ModelManager::purgeManager() {
-    instance.reset();
-}
 
 bool ModelManager::init() {
     lazyInitWorld();

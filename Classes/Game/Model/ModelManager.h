@@ -6,6 +6,7 @@
 #include "Game/Model/Balance/ItemEffect.h"
 #include "Game/Model/Balance/Soldier.h"
 #include "Game/Model/Balance/TrialCave.h"
+#include "engine/base/Singleton.h"
 
 #include <map>
 
@@ -13,21 +14,12 @@
 ///
 /// A look-up by id hands out a reference that lasts as long as the manager. For an absent id it reports an assertion
 /// and gives a default record, so ask the matching have... first when the id comes from a save or from the server.
-class ModelManager {
-    /// Keeps construction to getInstance.
-    struct Key {
-        explicit Key() = default;
-    };
-
+///
+/// The first getInstance loads the tables on the calling thread. No other thread may call it until that has returned.
+class ModelManager : public Singleton<ModelManager> {
 public:
-    /// The first call loads the tables on the calling thread. No other thread may call until it has returned.
-    static ModelManager* getInstance();
     /// Destroys the manager with its records. The next getInstance loads them anew.
-    static void purgeManager();
-
-    explicit ModelManager(Key) {}
-    ModelManager(const ModelManager&) = delete;
-    ModelManager& operator=(const ModelManager&) = delete;
+    static void purgeManager() { destroyInstance(); }
 
     /// Copies of whole tables, in ascending order of id: for setting up a screen, not for every frame.
     [[nodiscard]] std::map<int, Soldier> getSoldiers() const;
@@ -68,6 +60,9 @@ public:
     [[nodiscard]] int getMultiBossMaxID() const;
 
 private:
+    friend class Singleton<ModelManager>;
+    ModelManager() = default;
+
     /// Always true: a table that fails to load is reported and does not keep the others from loading.
     bool init();
 

@@ -101,9 +101,9 @@ TEST_F(PlayerStateTest, AStateComesBackFromTheEncryptedFile) {
     data::initDefaultGameData(newGame);
     const std::string path = profile.path("user-data.dat");
     for (const UserGameData& saved : {newGame, veteran()}) {
-        ASSERT_TRUE(Cryptor::encryptAES128ToFile(textOf(saved), "secret", path));
+        ASSERT_TRUE(Cryptor::encryptAES128ToFile("secret", textOf(saved), path));
         UserGameData loaded;
-        ASSERT_TRUE(data::getGameDataFromMap(parse(Cryptor::decryptAES128FromFile(path, "secret")), loaded));
+        ASSERT_TRUE(data::getGameDataFromMap(parse(Cryptor::decryptAES128FromFile("secret", path)), loaded));
         EXPECT_EQ(loaded, saved);
     }
 }

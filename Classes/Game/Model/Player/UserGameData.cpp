@@ -1,7 +1,7 @@
 #include "Game/Model/Player/UserGameData.h"
 
 #include "Game/Model/Balance/Soldier.h"
-#include "InApp/HostCalls.h"
+#include "InApp/AppStoreUtil_Jni.h"
 
 namespace data {
 
