@@ -53,7 +53,8 @@ SDL_Texture* handleOf(Texture* texture) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer) : device(sdlRenderer, SDL_DestroyRenderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer)
+    : device(sdlRenderer, SDL_DestroyRenderer), mainThread(SDL_ThreadID()) {
     // Here rather than on first use, which may be on the decoding thread.
     IMG_Init(IMG_INIT_PNG);
 }
@@ -62,6 +63,9 @@ std::optional<Bitmap> SdlRenderer::loadBitmap(const std::string& path) const {
     SdlHandle<SDL_Surface, SDL_FreeSurface> surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // SDL frees a thread's error text only for threads that it started itself.
+    if (SDL_ThreadID() != mainThread)
+        SDL_TLSCleanup();
     if (!surface)
         return std::nullopt;
     // Rows of 32-bit pixels have no padding.
