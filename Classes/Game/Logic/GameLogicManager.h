@@ -4,6 +4,7 @@
 #include "Game/Model/Balance/Boss.h"
 #include "Game/Model/Balance/ItemEffect.h"
 #include "Game/Model/Player/UserGameData.h"
+#include "engine/base/Singleton.h"
 
 #include <memory>
 #include <string_view>
@@ -14,23 +15,11 @@
 /// changes nothing and posts nothing; where it has a can... test, skipping that also reports an assertion.
 /// An action saves only where its comment says so. After the others a screen calls saveDataImmediately, or leaves
 /// the change to the periodic save. Main thread only.
-class GameLogicManager {
-    /// Keeps construction to getInstance.
-    struct Key {
-        explicit Key() = default;
-    };
-
+///
+/// The first getInstance reads the save file, and must wait until ModelManager has been loaded.
+/// destroyInstance does not save.
+class GameLogicManager : public Singleton<GameLogicManager> {
 public:
-    /// The first call reads the save file. It needs ModelManager, so it must wait until that has been loaded.
-    static GameLogicManager* getInstance();
-    /// Destroys the manager without saving. The next getInstance reads the save file anew.
-    static void purgeManager();
-
-    explicit GameLogicManager(Key);
-    ~GameLogicManager();
-    GameLogicManager(const GameLogicManager&) = delete;
-    GameLogicManager& operator=(const GameLogicManager&) = delete;
-
     // The clock
 
     /// Credits the time away, saves and starts ticking. Does nothing while the clock runs.
@@ -262,6 +251,11 @@ public:
     void checkCleanNotification(double nowSeconds, double nowMs);
 
 private:
+    friend Singleton;
+    GameLogicManager() = default;
+    ~GameLogicManager();
+
+    void init() { lazyLoadUserData(); }
     void lazyLoadUserData();
     void scheduleSave(float intervalSeconds);
     void updateSave(float);
@@ -279,7 +273,7 @@ private:
     void reportNewFellow(int id, bool partyChanged, bool newMonster);
 
     bool clockRunning = false;
-    std::unique_ptr<UserGameData> gameData; ///< Never null once constructed.
+    std::unique_ptr<UserGameData> gameData; ///< Never null after init.
     SaveFile saveFile;
     double lastWaitForBattle = 0; ///< s, as last posted.
     double lastDeadCountDown = 0; ///< s, as last posted.

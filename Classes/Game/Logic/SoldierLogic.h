@@ -11,6 +11,8 @@ struct UserSoldier;
 namespace logic {
 
 inline constexpr int kPartySize = 6;
+inline constexpr int kTapSoldierId = 1002;     ///< Raises what a tap is worth.
+inline constexpr int kOfflineSoldierId = 1003; ///< Raises what is earned while the game is closed.
 
 [[nodiscard]] bool haveSoldier(const UserGameData& state, int id);
 /// One that is not owned reports an assertion and comes back at level 0.
