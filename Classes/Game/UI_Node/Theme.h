@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/SliceImage.h"
+
+/// The fonts, frames and text fitting that all screens share.
+namespace theme {
+
+inline constexpr const char* kRegularFont = "fonts/PixelMplus12-Regular.ttf";
+inline constexpr const char* kBoldFont = "fonts/PixelMplus12-Bold.ttf";
+
+/// A frame picture with the part of it that stretches.
+struct PanelStyle {
+    const char* frameName;
+    Rect capRect;
+};
+
+inline constexpr PanelStyle kDialogPanel{"main_frame_1.png", {13, 12, 6.5F, 12}};
+inline constexpr PanelStyle kInsetPanel{"main_frame_2.png", {6.5F, 6, 8.5F, 10.5F}};
+inline constexpr PanelStyle kHudPanel{"main_frame_5.png", {11, 11, 10, 10}};
+
+/// Anchored at its centre. Its children fade with it.
+[[nodiscard]] Ref<SliceImage> makePanel(const PanelStyle& style, Size size);
+
+/// Shows the node at its natural size, or as much smaller as it takes to be no wider than the limit.
+void fitToWidth(GraphNode& node, float maxWidth);
+
+} // namespace theme
