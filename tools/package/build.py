@@ -10,11 +10,12 @@ from pathlib import Path
 
 import fonts
 import pictures
+import sounds
 import tables
 from cache import BuildError, Cache
 
 # Each step is a function (source folder, cache) -> {path in the package: file that has the content}.
-STEPS = (tables.build, fonts.build, pictures.build)
+STEPS = (tables.build, fonts.build, pictures.build, sounds.build)
 
 
 def synchronise(output, files):
