@@ -49,7 +49,7 @@ def main():
     chosen = [frame for frame in frames.values() if any(map(frame.source.is_relative_to, sources))]
     with tempfile.TemporaryDirectory() as scratch:
         files = in_parallel(lambda frame: pictures.render(frame, frames, "", Cache(Path(scratch))), chosen)
-        named = [(frame.name.removesuffix(".png"), Image.open(file).convert("RGBA")) for frame, file in zip(chosen, files)]
+        named = [(Path(frame.name).stem, Image.open(file).convert("RGBA")) for frame, file in zip(chosen, files)]
     lay_out(named, options.background).save(options.output)
 
 
