@@ -23,7 +23,9 @@ void FrameCache::addSheet(const std::string& plist) {
         return;
     for (const auto& [name, entry] : valueAt(sheet, "frames").map()) {
         const auto field = [&place = entry.map()](const char* key) { return valueAt(place, key).toFloat(); };
-        frames[name] = makeFrame(name, texture, {field("x"), field("y"), field("width"), field("height")});
+        const Size full{field("width"), field("height")};
+        const Size stored = field("storedWidth") > 0 ? Size{field("storedWidth"), field("storedHeight")} : full;
+        frames[name] = makeFrame(name, texture, {field("x"), field("y"), stored.width, stored.height}, full);
         namesBySheet[path].push_back(name);
     }
 }
@@ -54,10 +56,12 @@ FrameRef FrameCache::require(const std::string& name) const {
 
 FrameRef FrameCache::loadPicture(const std::string& file) const {
     const auto texture = TextureStore::getInstance()->load(file);
-    return texture ? makeFrame(file, texture, {0, 0, texture->size.width, texture->size.height}) : nullptr;
+    if (!texture)
+        return nullptr;
+    return makeFrame(file, texture, {0, 0, texture->size.width, texture->size.height}, texture->size);
 }
 
-FrameRef FrameCache::makeFrame(const std::string& name, std::shared_ptr<Texture> texture, const Rect& pixels) const {
-    return std::make_shared<SpriteFrame>(
-        SpriteFrame{name, std::move(texture), pixels, pixels.size() * (1 / contentScale)});
+FrameRef FrameCache::makeFrame(const std::string& name, std::shared_ptr<Texture> texture, const Rect& pixels,
+                               Size fullSize) const {
+    return std::make_shared<SpriteFrame>(SpriteFrame{name, std::move(texture), pixels, fullSize * (1 / contentScale)});
 }

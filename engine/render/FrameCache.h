@@ -26,8 +26,9 @@ public:
     [[nodiscard]] FrameRef loadPicture(const std::string& file) const;
 
 private:
-    [[nodiscard]] FrameRef makeFrame(const std::string& name, std::shared_ptr<Texture> texture,
-                                     const Rect& pixels) const;
+    /// The full size is in pixels too. It is larger than the rectangle for a picture that is stored shrunk.
+    [[nodiscard]] FrameRef makeFrame(const std::string& name, std::shared_ptr<Texture> texture, const Rect& pixels,
+                                     Size fullSize) const;
 
     float contentScale = 1;
     std::unordered_map<std::string, FrameRef> frames;

@@ -103,6 +103,13 @@ TEST_F(Scene, ACaptureIsUprightAndARadialGaugeFillsClockwise) {
     EXPECT_EQ(colorAt({80, 100}), color::kBlack);
 }
 
+TEST_F(Scene, APictureStoredShrunkShowsAtItsFullSize) {
+    FrameCache::getInstance()->addSheet("main_local_2.plist");
+    ImageNode* glade = scene().addChild(ImageNode::create("main_back_coin.png"));
+    ASSERT_LT(glade->getFrame()->pixels.width, 640);
+    EXPECT_EQ(glade->getContentSize(), (Size{320, 576}));
+}
+
 TEST_F(Scene, SpritesOutliveTheirSheetAndABadPictureStillCompletesItsLoad) {
     FrameCache& frames = *FrameCache::getInstance();
     frames.addSheet("main_common_1.plist");

@@ -61,6 +61,14 @@ class PackageBuilderTest(unittest.TestCase):
         expected = {"a.png": ((8, 6), {RED}), "b.png": ((8, 6), {LIME}), "c.png": ((30, 11), {BLUE})}
         self.assertEqual(self.frames("sheet"), expected)
 
+    def test_less_detail_shrinks_the_texture_but_not_the_frame(self):
+        self.write("images/sheet/soft.svg", '<svg width="40" height="20" data-detail=".5"/>')
+        self.build()
+        frame = plistlib.loads((self.output / "images/sheet.plist").read_bytes())["frames"]["soft.png"]
+        self.assertEqual(frame, {"x": 1, "y": 1, "width": 40, "height": 20, "storedWidth": 20, "storedHeight": 10})
+        with Image.open(self.output / "images/sheet.png") as texture:
+            self.assertEqual(texture.size, (22, 12))
+
     def test_a_change_reaches_whatever_uses_it_and_stale_files_go(self):
         self.draw("_shared", block("red"))
         self.draw("first/user", '<use href="#block"/>')

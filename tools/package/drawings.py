@@ -23,6 +23,11 @@ class Frame:
     source: Path
     root: ElementTree.Element
 
+    @property
+    def detail(self):
+        """The fraction of its width and height at which a sheet stores it."""
+        return float(self.root.get("data-detail", 1))
+
 
 def read_frames(images):
     """Every frame under the images folder, by name."""

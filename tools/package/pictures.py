@@ -44,7 +44,7 @@ def build_all(images, renderer, cache):
         by_sheet[frame.sheet][frame.name] = file
 
     files = by_sheet.pop(None, {})
-    for sheet_files in in_parallel(lambda sheet: build_sheet(sheet, by_sheet[sheet], cache), by_sheet):
+    for sheet_files in in_parallel(lambda sheet: build_sheet(sheet, by_sheet[sheet], frames, cache), by_sheet):
         for name in sheet_files.keys() & frames.keys():
             raise BuildError(f"{frames[name].source}: {name} is also the name of a sheet")
         files |= sheet_files
@@ -60,16 +60,15 @@ def render(frame, frames, renderer, cache):
     return cache.file(".png", [renderer, text], write)
 
 
-def build_sheet(sheet, files, cache):
+def build_sheet(sheet, files, frames, cache):
     inputs = [sheet, *CODE, *(f"{name} {file.name}" for name, file in files.items())]
 
     def write_list(path):
-        sizes = {name: size_of(file) for name, file in files.items()}
-        frames = {
-            name: {"x": x, "y": y, "width": sizes[name][0], "height": sizes[name][1]}
-            for name, (x, y) in sheets.pack(sheet, sizes).items()
-        }
-        path.write_bytes(plistlib.dumps({"texture": f"{sheet}.png", "frames": frames}))
+        entries = {name: measure(file, frames[name].detail) for name, file in files.items()}
+        corners = sheets.pack(sheet, {name: sheets.stored_size(entry) for name, entry in entries.items()})
+        for name, (x, y) in corners.items():
+            entries[name] |= {"x": x, "y": y}
+        path.write_bytes(plistlib.dumps({"texture": f"{sheet}.png", "frames": entries}))
 
     def write_texture(path):
         sheets.compose(plistlib.loads(frame_list.read_bytes())["frames"], files).save(path, compress_level=3)
@@ -78,6 +77,9 @@ def build_sheet(sheet, files, cache):
     return {f"{sheet}.plist": frame_list, f"{sheet}.png": cache.file(".png", inputs, write_texture)}
 
 
-def size_of(file):
+def measure(file, detail):
     with Image.open(file) as picture:
-        return picture.size
+        entry = {"width": picture.width, "height": picture.height}
+    if detail < 1:
+        entry |= {"storedWidth": round(entry["width"] * detail), "storedHeight": round(entry["height"] * detail)}
+    return entry

@@ -36,14 +36,19 @@ def fill(boxes, sheet_width):
     return (right, bottom), corners
 
 
+def stored_size(frame):
+    return frame.get("storedWidth", frame["width"]), frame.get("storedHeight", frame["height"])
+
+
 def compose(frames, files):
     """The texture for the "frames" of a frame list."""
-    right = max(frame["x"] + frame["width"] for frame in frames.values())
-    bottom = max(frame["y"] + frame["height"] for frame in frames.values())
+    right = max(frame["x"] + stored_size(frame)[0] for frame in frames.values())
+    bottom = max(frame["y"] + stored_size(frame)[1] for frame in frames.values())
     sheet = Image.new("RGBA", (right + BORDER, bottom + BORDER))
     for name, frame in frames.items():
-        with Image.open(files[name]) as picture:
-            # Each later copy covers all of the earlier ones but their outermost pixels.
-            for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
-                sheet.paste(picture, (frame["x"] + dx * BORDER, frame["y"] + dy * BORDER))
+        with Image.open(files[name]) as full:
+            picture = full.resize(stored_size(frame), Image.LANCZOS)
+        # Each later copy covers all of the earlier ones but their outermost pixels.
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
+            sheet.paste(picture, (frame["x"] + dx * BORDER, frame["y"] + dy * BORDER))
     return sheet
