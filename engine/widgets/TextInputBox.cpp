@@ -27,13 +27,15 @@ void setKeyboard(const TextInputBox* box) {
 }
 
 /// The character as the box takes it, or 0 when it does not.
-char32_t accepted(char32_t character, TextInputBox::Mode mode) {
+char32_t accepted(char32_t character, TextInputBox::Mode mode, std::u32string_view before) {
     if (mode == TextInputBox::Mode::Digits) {
         character = character >= U'０' && character <= U'９' ? character - U'０' + U'0' : character;
         return character >= U'0' && character <= U'9' ? character : 0;
     }
     if (character < U' ' || character == 0x7F)
         return 0;
+    if (mode == TextInputBox::Mode::Words && !before.empty() && before.back() != U' ')
+        return character;
     return character >= U'a' && character <= U'z' ? character - U'a' + U'A' : character;
 }
 
@@ -110,7 +112,8 @@ TextInputBox* TextInputBox::focused() {
 void TextInputBox::type(const std::string& utf8) {
     std::u32string characters = utf8::decode(text);
     for (const char32_t typed : utf8::decode(utf8)) {
-        if (const char32_t character = accepted(typed, mode); character != 0 && characters.size() < kMostCharacters)
+        const char32_t character = accepted(typed, mode, characters);
+        if (character != 0 && characters.size() < kMostCharacters)
             characters += character;
     }
     changeText(utf8::encode(characters));

@@ -23,7 +23,8 @@ protected:
 /// or leaving the scene ends it.
 class TextInputBox : public GraphNode {
 public:
-    enum class Mode { Capitals, Digits };
+    /// What becomes of typed text: all in capitals, a capital at the start of each word, or only its digits.
+    enum class Mode { Capitals, Words, Digits };
 
     static Ref<TextInputBox> create(Size size, const Ref<SliceImage>& background, const std::string& fontFile) {
         return createNode<TextInputBox>(size, background, fontFile);
