@@ -76,6 +76,12 @@ float getBossDecreasePercent(const UserGameData& state, const Boss& boss) {
     return static_cast<float>(share * kWholePercent);
 }
 
+double getBossBattleTime(float decreasePercent) {
+    constexpr float kShortestSeconds = 2;
+    constexpr float kSecondsPerPercent = 0.1F;
+    return std::max(kShortestSeconds, decreasePercent * kSecondsPerPercent);
+}
+
 int getNextSingleModeBossID(const UserGameData& state) {
     return static_cast<int>(state.finished_world.size()) + 1;
 }

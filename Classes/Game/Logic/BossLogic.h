@@ -18,6 +18,9 @@ void endBattleWithBoss(UserGameData& state, Boss::Mode mode);
 /// From 0 to 100: linear for a group boss, logarithmic for a world's.
 [[nodiscard]] float getBossDecreasePercent(const UserGameData& state, const Boss& boss);
 
+/// The seconds that a fight takes to remove that share.
+[[nodiscard]] double getBossBattleTime(float decreasePercent);
+
 /// The boss that comes next follows from the number of finished worlds, whichever world the player is in.
 [[nodiscard]] int getNextSingleModeBossID(const UserGameData& state);
 /// Reports an assertion outside a world and when no boss is left.

@@ -1,6 +1,13 @@
 #include "Game/UI_Node/Theme.h"
 
+#include "engine/scene/VisibleArea.h"
+
+#include <algorithm>
+
 namespace theme {
+namespace {
+constexpr Size kLayoutSize{320, 572};
+}
 
 Ref<SliceImage> makePanel(const PanelStyle& style, Size size) {
     auto panel = SliceImage::create(style.frameName, style.capRect);
@@ -12,6 +19,23 @@ Ref<SliceImage> makePanel(const PanelStyle& style, Size size) {
 void fitToWidth(GraphNode& node, float maxWidth) {
     const float width = node.getContentSize().width;
     node.setScale(width > maxWidth ? maxWidth / width : 1);
+}
+
+Ref<ImageNode> makeBackdrop(const std::string& frameName) {
+    auto backdrop = ImageNode::create(frameName);
+    backdrop->setPosition(VisibleArea::center());
+    if (const Size picture = backdrop->getContentSize(); picture != Size{})
+        backdrop->setScale(std::max(VisibleArea::size().width / picture.width, 1.0F),
+                           VisibleArea::size().height / picture.height);
+    return backdrop;
+}
+
+float lowWindowScale() {
+    return std::min(VisibleArea::size().height / kLayoutSize.height, 1.0F);
+}
+
+float mapScale() {
+    return std::min(VisibleArea::size().width / kLayoutSize.width, VisibleArea::size().height / kLayoutSize.height);
 }
 
 } // namespace theme

@@ -24,4 +24,12 @@ inline constexpr PanelStyle kHudPanel{"main_frame_5.png", {11, 11, 10, 10}};
 /// Shows the node at its natural size, or as much smaller as it takes to be no wider than the limit.
 void fitToWidth(GraphNode& node, float maxWidth);
 
+/// A picture in the middle of the window, stretched to its height. In a wide window it fills the width, too.
+[[nodiscard]] Ref<ImageNode> makeBackdrop(const std::string& frameName);
+
+/// The pages are laid out for 320 × 572 points. This is how much their parts shrink in a lower window.
+[[nodiscard]] float lowWindowScale();
+/// The scale of what stands on a painted map, which follows the window's tighter side.
+[[nodiscard]] float mapScale();
+
 } // namespace theme

@@ -12,12 +12,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kShortestBattleSeconds = 2;
-constexpr float kBattleSecondsPerPercent = 0.1F;
-
-} // namespace
+namespace {} // namespace
 
 bool GameLogicManager::isAlive() const {
     return gameData->alive;
@@ -109,7 +104,7 @@ float GameLogicManager::getBossHPDecreasePercent(const Boss& boss) const {
 }
 
 double GameLogicManager::getBossBattleTime(const Boss& boss) const {
-    return std::max(kShortestBattleSeconds, getBossHPDecreasePercent(boss) * kBattleSecondsPerPercent);
+    return logic::getBossBattleTime(getBossHPDecreasePercent(boss));
 }
 
 bool GameLogicManager::playWithSingleModeBoss() {
