@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/ButtonItem.h"
+
 namespace theme {
 namespace {
 constexpr Size kLayoutSize{320, 572};
@@ -36,6 +38,10 @@ float lowWindowScale() {
 
 float mapScale() {
     return std::min(VisibleArea::size().width / kLayoutSize.width, VisibleArea::size().height / kLayoutSize.height);
+
+void setAvailable(ButtonItem& button, bool available) {
+    button.setEnabled(available);
+    button.setColor(available ? color::kWhite : color::kGray);
 }
 
 } // namespace theme

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SliceImage.h"
 
+class ButtonItem;
+
 /// The fonts, frames and text fitting that all screens share.
 namespace theme {
 
@@ -31,5 +33,8 @@ void fitToWidth(GraphNode& node, float maxWidth);
 [[nodiscard]] float lowWindowScale();
 /// The scale of what stands on a painted map, which follows the window's tighter side.
 [[nodiscard]] float mapScale();
+
+/// Enables a button, or disables it and turns it grey.
+void setAvailable(ButtonItem& button, bool available);
 
 } // namespace theme
