@@ -4,16 +4,18 @@
 #include "Game/Layer/Base/SceneManager.h"
 #include "Game/Layer/BattleScene/BattleBossScene.h"
 #include "Game/Layer/Local/LocalRootScene.h"
+#include "Game/Layer/Local/Shop/GoldPurchases.h"
 #include "Game/Layer/Online/OnlineRootScene.h"
 #include "Game/Layer/Story/BeginGameScene.h"
 #include "Game/Logic/GameLogicManager.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/Object/Animation/ObjectManager.h"
+#include "Game/Online/ShutDown.h"
+#include "InApp/AppStoreUtil_Android.h"
 #include "InApp/AppStoreUtil_Jni.h"
 #include "Utils/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileAccess.h"
-#include "engine/net/NetClient.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/SceneRunner.h"
@@ -35,7 +37,9 @@ std::unique_ptr<GameApplication> GameApplication::create() {
 void GameApplication::shutDown() {
     SceneRunner::getInstance()->shutDown();
     LoadingScene::forgetLoading();
-    NetClient::destroyInstance();
+    online::shutDown();
+    AppStoreUtil_Android::instance().setDelegate(nullptr);
+    GoldPurchases::destroyInstance();
     GameLogicManager::destroyInstance();
     ModelManager::purgeManager();
     ObjectManager::destroyInstance();

@@ -1,10 +1,9 @@
 #include "Game/UI_Node/Theme.h"
 
 #include "engine/scene/VisibleArea.h"
+#include "engine/widgets/ButtonItem.h"
 
 #include <algorithm>
-
-#include "engine/widgets/ButtonItem.h"
 
 namespace theme {
 namespace {
@@ -38,6 +37,7 @@ float lowWindowScale() {
 
 float mapScale() {
     return std::min(VisibleArea::size().width / kLayoutSize.width, VisibleArea::size().height / kLayoutSize.height);
+}
 
 void setAvailable(ButtonItem& button, bool available) {
     button.setEnabled(available);

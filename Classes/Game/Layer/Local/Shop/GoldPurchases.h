@@ -9,7 +9,7 @@
 struct GoldOffer;
 
 /// Asks the store for gold packs and credits those that it confirms: each request once, whatever screen shows by then.
-/// The store keeps a pointer to the instance, so it is never destroyed.
+/// The store keeps a pointer to the instance, so it lives until the game shuts down.
 class GoldPurchases final : public Singleton<GoldPurchases>, public AppStoreUtilDelegate {
 public:
     void request(const GoldOffer& pack);
