@@ -51,6 +51,8 @@ void OnlinePopUp::clickAndHide() {
 void OnlinePopUp::hide() {
     if (std::exchange(closing, true))
         return;
+    // A late reply must not open a message whose button leads back to a pop-up that is gone by then.
+    stopListening();
     for (const auto& child : panel->getChildren()) {
         if (auto* menu = dynamic_cast<ButtonMenu*>(child.get()))
             menu->setEnabled(false);

@@ -12,7 +12,7 @@ class TextNode;
 /// and shrinks as it closes. They are made only while a hub exists.
 class OnlinePopUp : public BasePopUpLayer {
 public:
-    /// Switches the buttons off, animates the panel out and removes the pop-up. Only the first call counts.
+    /// Switches buttons and listeners off, animates the panel out and removes the pop-up. Only the first call counts.
     void hide();
     /// Runs when hide has removed the pop-up.
     void setOnClosed(std::function<void()> callback) { onClosed = std::move(callback); }

@@ -1,5 +1,6 @@
 #include "Game/Layer/Online/OnlineRootScene.h"
 
+#include "Game/Layer/Base/FadeToScene.h"
 #include "Game/Layer/Base/SpinnerLayer.h"
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/HelpLayer.h"
@@ -20,8 +21,6 @@
 #include "Utils/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneRunner.h"
-#include "engine/scene/SceneTransition.h"
 #include "engine/scene/VisibleArea.h"
 #include "engine/widgets/ButtonMenu.h"
 
@@ -227,6 +226,5 @@ void OnlineRootScene::scrollMap(Vec2 offset, std::function<void()> done, bool an
 }
 
 void OnlineRootScene::backToSingleMode() {
-    SceneRunner::getInstance()->replaceScene(
-        SceneTransition::fade(kFadeSeconds, LocalRootScene::create(), color::kWhite));
+    fadeToScene(kFadeSeconds, LocalRootScene::create(), color::kWhite);
 }
