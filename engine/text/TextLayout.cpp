@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kFirstWideCharacter = 0x2E80;
@@ -38,6 +40,9 @@ std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth,
         TextLine& line = lines.emplace_back(TextLine{std::u32string(paragraph.substr(0, length)), 0});
         for (const char32_t character : line.characters)
             line.width += advanceOf(character);
+        // Spaces may hang over the edge, but do not widen the text.
+        if (maxWidth > 0 && line.characters.ends_with(U' '))
+            line.width = std::min(line.width, maxWidth);
         more = length < text.size();
         text.remove_prefix(more && length == paragraph.size() ? length + 1 : length);
     }

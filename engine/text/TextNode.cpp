@@ -11,6 +11,7 @@ namespace {
 // Fractions of the font size. Fonts disagree widely on their leading, so layouts do not depend on it.
 constexpr float kLineHeight = 1.15F;
 constexpr float kBaselineFromTop = 0.95F;
+constexpr float kOutlinePoints = 0.6F;
 /// Larger text is stretched from this size, so that one label cannot flood the atlas.
 constexpr float kLargestGlyphPixels = 160;
 
@@ -62,6 +63,18 @@ void TextNode::layOut() {
 }
 
 void TextNode::draw(Canvas& canvas, const Brush& brush) {
+    if (outline) {
+        const float pixels = std::max(std::round(kOutlinePoints * brush.toPixels.yAxis.length()), 1.0F);
+        for (const Vec2 side : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            Brush rim{brush.toPixels, {outline->r, outline->g, outline->b, brush.color.a}};
+            rim.toPixels.origin += side * pixels;
+            drawLines(canvas, rim);
+        }
+    }
+    drawLines(canvas, brush);
+}
+
+void TextNode::drawLines(Canvas& canvas, const Brush& brush) const {
     const float density = brush.toPixels.yAxis.length();
     const float exactPixels = fontSize * density;
     GlyphCache& cache = *GlyphCache::getInstance();

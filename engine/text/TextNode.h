@@ -25,12 +25,15 @@ public:
     void setMaxLineWidth(float width);
     /// Fixes the node's width, at which lines wrap, and its height. A side of 0 follows the text.
     void setDimensions(Size size);
+    /// A thin rim that keeps the text legible on any picture. It takes the opacity of the text.
+    void setOutline(Color color) { outline = color; }
 
 protected:
     void draw(Canvas& canvas, const Brush& brush) override;
 
 private:
     void layOut();
+    void drawLines(Canvas& canvas, const Brush& brush) const;
 
     std::string text;
     std::string fontFile;
@@ -38,5 +41,6 @@ private:
     float maxLineWidth = 0;
     Size dimensions;
     Vec2 alignment{0, 1}; ///< As an anchor.
+    std::optional<Color> outline;
     std::vector<TextLine> lines;
 };

@@ -22,12 +22,17 @@ void fitToWidth(GraphNode& node, float maxWidth) {
     node.setScale(width > maxWidth ? maxWidth / width : 1);
 }
 
+void stretchToWindowWidth(GraphNode& picture) {
+    if (const float width = picture.getContentSize().width; width > 0 && width < VisibleArea::size().width)
+        picture.setScale(VisibleArea::size().width / width, picture.getScale().y);
+}
+
 Ref<ImageNode> makeBackdrop(const std::string& frameName) {
     auto backdrop = ImageNode::create(frameName);
     backdrop->setPosition(VisibleArea::center());
-    if (const Size picture = backdrop->getContentSize(); picture != Size{})
-        backdrop->setScale(std::max(VisibleArea::size().width / picture.width, 1.0F),
-                           VisibleArea::size().height / picture.height);
+    if (const float height = backdrop->getContentSize().height; height > 0)
+        backdrop->setScale(1, VisibleArea::size().height / height);
+    stretchToWindowWidth(*backdrop);
     return backdrop;
 }
 

@@ -10,6 +10,9 @@ namespace theme {
 inline constexpr const char* kRegularFont = "fonts/PixelMplus12-Regular.ttf";
 inline constexpr const char* kBoldFont = "fonts/PixelMplus12-Bold.ttf";
 
+/// The dark of the art's own outlines.
+inline constexpr Color kInk{0x2b, 0x1b, 0x3d};
+
 /// A frame picture with the part of it that stretches.
 struct PanelStyle {
     const char* frameName;
@@ -25,6 +28,9 @@ inline constexpr PanelStyle kHudPanel{"main_frame_5.png", {11, 11, 10, 10}};
 
 /// Shows the node at its natural size, or as much smaller as it takes to be no wider than the limit.
 void fitToWidth(GraphNode& node, float maxWidth);
+
+/// Widens a picture that is painted for an upright window, so that it spans a wide one too.
+void stretchToWindowWidth(GraphNode& picture);
 
 /// A picture in the middle of the window, stretched to its height. In a wide window it fills the width, too.
 [[nodiscard]] Ref<ImageNode> makeBackdrop(const std::string& frameName);

@@ -55,7 +55,9 @@ bool BattleBossScene::init(const Boss& record, const GroupFight& fight) {
 }
 
 void BattleBossScene::initBackground(const Boss& record) {
-    addChild(ImageNode::create(record.background), kBackground, kBackground)->setPosition(VisibleArea::center());
+    ImageNode* background = addChild(ImageNode::create(record.background), kBackground, kBackground);
+    background->setPosition(VisibleArea::center());
+    theme::stretchToWindowWidth(*background);
 }
 
 void BattleBossScene::initParty() {

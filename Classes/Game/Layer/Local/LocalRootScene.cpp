@@ -20,6 +20,7 @@
 #include "Game/Logic/GameLogicManager.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
+#include "Game/UI_Node/Theme.h"
 #include "InApp/AppStoreUtil_Jni.h"
 #include "Utils/PrivateUserDefault.h"
 #include "Utils/SoundManager.h"
@@ -77,6 +78,7 @@ bool LocalRootScene::init() {
         return false;
     ImageNode* plate = addChild(ImageNode::create("main_btn_plate.png"), kTabPlate, kTabPlate);
     plate->setPosition({getDrawableRect().midX(), getTabWorldRect(kCoinTab).midY() + kPlateLiftPoints});
+    theme::stretchToWindowWidth(*plate);
     checkNewMonsterMark();
     listen(game_event::kNewMonster, [this](const NamedEvent& event) { onNewMonsterMarkEvent(event); });
     return true;

@@ -23,6 +23,7 @@ bool FellowSprite::init(const UserSoldier& soldier) {
     if (!GameObjectSprite::init(frameName))
         return false;
     levelLabel = addChild(TextNode::create("", theme::kBoldFont, kLabelFontSize), kLabelZOrder);
+    levelLabel->setOutline(theme::kInk);
     setLevel(soldier.level);
     levelLabel->setPosition({getContentSize().width / 2, -levelLabel->getContentSize().height / 2});
     animate();

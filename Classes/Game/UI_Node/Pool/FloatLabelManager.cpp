@@ -10,6 +10,7 @@ constexpr Vec2 kRise{0, 10};
 Ref<TextNode> makeLabel() {
     auto label = TextNode::create("", theme::kRegularFont, FloatLabelManager::kDefaultFontSize);
     label->setColor(color::kBlack);
+    label->setOutline(color::kWhite);
     return label;
 }
 

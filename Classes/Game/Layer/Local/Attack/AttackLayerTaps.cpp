@@ -6,6 +6,7 @@
 #include "Game/Object/Battle/PlayerSprite.h"
 #include "Game/Object/Battle/TapEffectSprite.h"
 #include "Game/UI_Node/Pool/FloatLabelManager.h"
+#include "Game/UI_Node/Theme.h"
 #include "Utils/DataTypeHelper.h"
 #include "Utils/RandomHelper.h"
 #include "Utils/Saturate.h"
@@ -47,6 +48,7 @@ void AttackLayer::initTaps() {
     fireBeat = addChild(FireBeatSprite::create(), kGauge, kGauge);
     fireBeat->setPosition(VisibleArea::at(anchor::kBottom));
     moveGauge(-fireBeat->getBoundingBox().height);
+    theme::stretchToWindowWidth(*fireBeat);
     fireBeat->fire();
 
     multiTouchListener().began = [this](std::span<const Touch> touches) {
