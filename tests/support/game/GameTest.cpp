@@ -76,10 +76,11 @@ UserGameData GameTest::savedState() {
 void GameTest::hearNarration() {
     constexpr Vec2 kCorner{2, 2};
     ASSERT_TRUE(waitUntil([] { return find<NarrationLayer>() != nullptr; }, 60));
-    for (int second = 0; second < 200 && find<NarrationLayer>(); ++second) {
+    const auto narration = find<NarrationLayer>()->shared_from_this();
+    for (int second = 0; second < 200 && narration->isRunning(); ++second) {
         wait(1, 0.05F);
         if (findText("tap screen >>"))
             tap(kCorner);
     }
-    ASSERT_FALSE(find<NarrationLayer>());
+    ASSERT_FALSE(narration->isRunning());
 }
