@@ -31,8 +31,6 @@ const ModelManager& model() {
 } // namespace
 
 struct WholeStory : GameTest {
-    void idle(double seconds) { wait(seconds, static_cast<float>(seconds / 20)); }
-
     void tapRow(std::size_t row) {
         const ScrollTable& table = *find<ScrollTable>();
         const Vec2 middle = table.getWorldBox().center();

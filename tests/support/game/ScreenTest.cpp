@@ -75,6 +75,15 @@ void ScreenTest::wait(double seconds, float frameSeconds) {
         step(frameSeconds);
 }
 
+void ScreenTest::idle(double seconds) {
+    constexpr int kFrames = 20;
+    constexpr float kLongFrameSeconds = 0.1F;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        clock.advance(seconds / kFrames - kLongFrameSeconds);
+        step(kLongFrameSeconds);
+    }
+}
+
 bool ScreenTest::waitUntil(const std::function<bool()>& condition, double withinSeconds) {
     for (; !condition() && withinSeconds > 0; withinSeconds -= kFrameSeconds)
         step();

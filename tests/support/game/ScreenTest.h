@@ -31,6 +31,8 @@ protected:
     void step(float seconds = kFrameSeconds);
     /// Longer frames get through much time quickly.
     void wait(double seconds, float frameSeconds = kFrameSeconds);
+    /// Lets hours or years pass on the wall clock, in a few frames. The game goes by that clock; animations do not.
+    void idle(double seconds);
     /// Steps until the condition holds; false when it did not within the game time given.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double withinSeconds = 30);
     /// The same for what another thread must do first: it gives up after real seconds, and lets no game time pass.

@@ -1,7 +1,7 @@
 #include "Game/Layer/Online/Boss/BossMapContainer.h"
 #include "Game/Online/OnlineEvents.h"
-#include "OnlineScreenTest.h"
 #include "Utils/PrivateUserDefault.h"
+#include "support/game/OnlineScreenTest.h"
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;

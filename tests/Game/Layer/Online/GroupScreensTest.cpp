@@ -1,7 +1,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/UI_Node/CustomEditBox.h"
-#include "OnlineScreenTest.h"
 #include "engine/widgets/ButtonItem.h"
+#include "support/game/OnlineScreenTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;

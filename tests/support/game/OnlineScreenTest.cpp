@@ -1,4 +1,4 @@
-#include "OnlineScreenTest.h"
+#include "support/game/OnlineScreenTest.h"
 
 #include "Game/Layer/BattleScene/BattleBossScene.h"
 #include "Game/Online/CreateGroupManager.h"
