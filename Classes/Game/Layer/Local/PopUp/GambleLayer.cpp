@@ -15,6 +15,7 @@
 #include "engine/text/TextNode.h"
 #include "engine/widgets/ButtonMenu.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,7 +45,7 @@ constexpr int kSuccessDialogTag = 100;
 bool GambleLayer::init(const std::string& towerPicture) {
     if (!BasePopUpLayer::init())
         return false;
-    const float side = VisibleArea::size().width * kFrameShare;
+    const float side = std::min(VisibleArea::size().width * kFrameShare, VisibleArea::size().height);
     addFrame({side, side}, VisibleArea::center());
     tower = frame->addChild(ImageNode::create(towerPicture));
     tower->setPosition(frame->getContentRect().at(kTowerPlace));
