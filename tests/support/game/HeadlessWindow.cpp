@@ -3,10 +3,30 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-HeadlessWindow::HeadlessWindow(Size pixels)
+#include <filesystem>
+
+namespace {
+
+class BlankRenderer final : public SdlRenderer {
+public:
+    using SdlRenderer::SdlRenderer;
+
+    [[nodiscard]] std::optional<Bitmap> loadBitmap(const std::string& path) const override {
+        return std::filesystem::exists(path) ? std::optional(Bitmap{1, 1, {Rgba()}}) : std::nullopt;
+    }
+};
+
+} // namespace
+
+HeadlessWindow::HeadlessWindow(Size pixels, Pictures pictures)
     : surface(SDL_CreateRGBSurfaceWithFormat(0, int(pixels.width), int(pixels.height), 32, SDL_PIXELFORMAT_RGB888),
-              SDL_FreeSurface),
-      device(SDL_CreateSoftwareRenderer(surface.get())) {}
+              SDL_FreeSurface) {
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface.get());
+    if (pictures == Pictures::Blank)
+        device = std::make_unique<BlankRenderer>(software);
+    else
+        device = std::make_unique<SdlRenderer>(software);
+}
 
 Color HeadlessWindow::pixelAt(int x, int y) const {
     Color color;

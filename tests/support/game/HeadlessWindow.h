@@ -8,9 +8,12 @@ struct SDL_Surface;
 /// A window that exists only in memory, drawn by the real software renderer.
 class HeadlessWindow : public Window {
 public:
-    explicit HeadlessWindow(Size pixels);
+    /// Blank pictures are one white pixel each, which spares a test that changes scenes often most of its time.
+    enum class Pictures { Real, Blank };
 
-    Renderer& renderer() override { return device; }
+    explicit HeadlessWindow(Size pixels, Pictures pictures = Pictures::Real);
+
+    Renderer& renderer() override { return *device; }
     void setTextInput(std::optional<Rect> box) override { keyboardOpen = box.has_value(); }
 
     /// Both read what was last presented. The pixel counts from the top left.
@@ -21,5 +24,5 @@ public:
 
 private:
     std::shared_ptr<SDL_Surface> surface;
-    SdlRenderer device;
+    std::unique_ptr<SdlRenderer> device;
 };

@@ -1,0 +1,95 @@
+// A long run, of a million events:
+//   MORROWKEEP_MONKEY_RUNS=200 MORROWKEEP_MONKEY_EVENTS=5000 build/check/bin/journey_tests --gtest_filter='*Monkey*'
+// The runs take the seeds from MORROWKEEP_MONKEY_SEED on.
+
+#include "Monkey.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::array kScreens{"LoadingScene",
+                              "BeginGameScene",
+                              "SelectWorldScene",
+                              "NarrationLayer",
+                              "HelpLayer",
+                              "LocalRootScene",
+                              "AttackLayer",
+                              "CollectLayer",
+                              "AlchemyLayer",
+                              "PopUpLayer",
+                              "SoldierTableView",
+                              "FormationTableView",
+                              "FormationChooseTableView",
+                              "SettingLayer",
+                              "GambleLayer",
+                              "DeadLayer",
+                              "ConfirmReviewPopUp",
+                              "ItemTableView",
+                              "CoinShopLayer",
+                              "StoneCollectLayer",
+                              "AlchemyTableView",
+                              "MonsterBornLayer",
+                              "BattleBossScene",
+                              "OnlineRootScene",
+                              "InputNameLayer",
+                              "OutGroupOptionLayer",
+                              "CreateGroupLayer",
+                              "JoinGroupLayer",
+                              "InGroupOptionLayer",
+                              "GroupInfoLayer",
+                              "SpinnerLayer",
+                              "BossInfoLayer",
+                              "BossResultLayer"};
+/// Runs of this many events in all must have come upon every screen.
+constexpr unsigned kEventsToSeeAll = 100'000;
+
+unsigned setting(const char* variable, unsigned otherwise) {
+    const char* value = std::getenv(variable);
+    return value ? static_cast<unsigned>(std::stoul(value)) : otherwise;
+}
+
+const unsigned firstSeed = setting("MORROWKEEP_MONKEY_SEED", 0);
+const unsigned runCount = setting("MORROWKEEP_MONKEY_RUNS", Monkey::kStartCount);
+const unsigned eventsPerRun = setting("MORROWKEEP_MONKEY_EVENTS", 2000);
+
+class MonkeyTest : public Monkey {
+public:
+    static void TearDownTestSuite() {
+        for (const char* screen : kScreens) {
+            std::printf("%8d %s\n", allVisits[screen], screen);
+            EXPECT_TRUE(allVisits[screen] > 0 || allEvents < kEventsToSeeAll) << screen << " never came up";
+        }
+    }
+
+protected:
+    void TearDown() override {
+        allEvents += eventsPerRun;
+        for (const auto& [screen, count] : visits)
+            allVisits[screen] += count;
+    }
+
+private:
+    static inline std::map<std::string, int> allVisits;
+    static inline unsigned allEvents = 0;
+};
+
+TEST_P(MonkeyTest, BreaksNothing) {
+    // Said beforehand, since a crash leaves no time for it.
+    std::printf("To repeat: MORROWKEEP_MONKEY_SEED=%u MORROWKEEP_MONKEY_RUNS=1 MORROWKEEP_MONKEY_EVENTS=%u\n",
+                GetParam(), eventsPerRun);
+    std::fflush(stdout);
+    // A run that is repeated on its own has pictures, for the screenshot of a dead end.
+    if (runCount > 1)
+        hurry();
+    ASSERT_NO_FATAL_FAILURE(begin());
+    play(eventsPerRun);
+    if (!HasFailure())
+        findWayHome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest, testing::Range(firstSeed, firstSeed + runCount),
+                         testing::PrintToStringParamName());
+
+} // namespace
