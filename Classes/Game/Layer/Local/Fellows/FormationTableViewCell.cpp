@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFontSize = 10;
 constexpr float kMargin = 6;
-constexpr float kIconGap = 3;
+constexpr float kColumnGap = 3;
 constexpr float kLineGap = 2;
 constexpr float kNameShare = 0.72F;
 
@@ -28,14 +28,14 @@ float FormationTableViewCell::lineHeight(Size size) {
 }
 
 void FormationTableViewCell::setUpTexts(Size size, float fontSize, float levelShift) {
-    const float left = size.height - kMargin + kIconGap;
+    const float left = size.height - kMargin + kColumnGap;
     const float right = size.width - kMargin;
     const float levelLeft = left + (right - left) * kNameShare + levelShift;
     const float middle = size.height / 2;
     const float lineStep = lineHeight(size) + kLineGap;
 
     setUpRow(size, kMargin);
-    nameLabel = addText(fontSize, anchor::kLeft, {left, middle + lineStep}, levelLeft);
+    nameLabel = addText(fontSize, anchor::kLeft, {left, middle + lineStep}, levelLeft - kColumnGap);
     levelLabel = addText(fontSize, anchor::kLeft, {levelLeft, middle + lineStep}, size.width);
     perLevelLabel = addText(fontSize, anchor::kLeft, {left, middle}, right);
     totalLabel = addText(fontSize, anchor::kLeft, {left, middle - lineStep}, right);

@@ -15,10 +15,10 @@ void ListRow::setUpRow(Size size, float iconMargin) {
     updateIcon("main_item_chara_01_1.png");
 }
 
-TextNode* ListRow::addText(float fontSize, Vec2 anchorPlace, Vec2 position, float limit) {
+TextNode* ListRow::addText(float fontSize, Vec2 anchorPlace, Vec2 position, float limit, float maxHeight) {
     TextNode* label = addChild(TextNode::create("", theme::kRegularFont, fontSize));
     label->place(anchorPlace, position);
-    texts.push_back({label, limit - position.x});
+    texts.push_back({label, {limit - position.x, maxHeight}});
     return label;
 }
 
@@ -37,8 +37,8 @@ bool ListRow::updateIcon(const std::string& frameName) {
 void ListRow::checkFontSize() {
     float factor = 1;
     for (const auto& [label, room] : texts) {
-        if (const float width = label->getContentSize().width; label->isVisible() && width > room)
-            factor = std::min(factor, room / width);
+        if (const Size size = label->getContentSize(); label->isVisible() && size.width > 0)
+            factor = std::min({factor, room.width / size.width, room.height / size.height});
     }
     for (const Text& text : texts)
         text.label->setScale(factor);

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/ScrollTable.h"
 
+#include <limits>
+
 class ImageNode;
 class TextNode;
 
@@ -11,21 +13,23 @@ public:
     void updateName(const std::string& name);
     /// False, with the icon as it was, when no loaded sheet has the frame.
     bool updateIcon(const std::string& frameName);
-    /// Scales all the texts by one factor, at most 1, at which none that is visible passes its limit.
+    /// Scales all the texts by one factor, at most 1, at which none that is visible passes its limits.
     void checkFontSize();
 
 protected:
     /// The icon keeps the margin to the row's left, top and bottom edges.
     void setUpRow(Size size, float iconMargin);
-    /// The anchor lies on the text's left edge. The limit is the x that the text must not pass.
-    TextNode* addText(float fontSize, Vec2 anchorPlace, Vec2 position, float limit);
+    /// The anchor lies on the text's left edge. The text must not pass the x of the limit, nor be taller than
+    /// the height given.
+    TextNode* addText(float fontSize, Vec2 anchorPlace, Vec2 position, float limit,
+                      float maxHeight = std::numeric_limits<float>::infinity());
 
     TextNode* nameLabel = nullptr;
 
 private:
     struct Text {
         TextNode* label;
-        float room;
+        Size room;
     };
 
     ImageNode* icon = nullptr;

@@ -49,8 +49,8 @@ bool GambleLayer::init(const std::string& towerPicture) {
     addFrame({side, side}, VisibleArea::center());
     tower = frame->addChild(ImageNode::create(towerPicture));
     tower->setPosition(frame->getContentRect().at(kTowerPlace));
-    addOffer();
     addButtons();
+    addOffer();
     return true;
 }
 
@@ -63,7 +63,12 @@ void GambleLayer::addOffer() {
     message = frame->addChild(TextNode::create(text, theme::kRegularFont, kMessageFontSize));
     message->setAlignment(TextAlign::Center);
     message->setMaxLineWidth(frame->getContentSize().width * kMessageWidthShare);
-    message->place(anchor::kTop, tower->getBoundingBox().at(anchor::kBottom) - Vec2{0, kMessageGap});
+
+    // The gap under the tower gives way before the text runs into the buttons.
+    const float buttonsTop = buttons->getPosition().y + buttons->getItems().front()->getContentSize().height / 2;
+    const float lowestTop = buttonsTop + kButtonMargin + message->getContentSize().height;
+    const Vec2 towerFoot = tower->getBoundingBox().at(anchor::kBottom);
+    message->place(anchor::kTop, {towerFoot.x, std::max(towerFoot.y - kMessageGap, lowestTop)});
 }
 
 void GambleLayer::addButtons() {

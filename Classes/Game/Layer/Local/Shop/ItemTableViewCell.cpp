@@ -29,7 +29,8 @@ bool ItemTableViewCell::init(Size size) {
     setUpRow(size, row.margin);
     nameLabel = addText(kFontSize, anchor::kBottomLeft, {row.textLeft, nameY}, costLeft - row.margin);
     costLabel = addText(kFontSize, anchor::kBottomLeft, {costLeft, nameY}, row.textRight);
-    descriptionLabel = addText(kFontSize, anchor::kBottomLeft, {row.textLeft, descriptionY}, row.textRight);
+    descriptionLabel =
+        addText(kFontSize, anchor::kBottomLeft, {row.textLeft, descriptionY}, row.textRight, nameY - descriptionY);
 
     lockOverlay = addChild(ImageNode::create("main_frame_2_lock.png"));
     const Size lock = lockOverlay->getContentSize();
