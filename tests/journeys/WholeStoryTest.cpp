@@ -79,12 +79,12 @@ struct WholeStory : GameTest {
     void arrangeParty() {
         std::vector<int> bench = game().getListAttackableSoldier(true);
         std::erase_if(bench, [](int id) { return game().isSoldierAttacking(id); });
-        const int last = game().getMaxAttackingSoldier() - 1;
+        constexpr int kWeakest = 0;
         if (bench.empty() ||
-            game().getSoldierEXPSpeed(bench.back()) <= game().getSoldierEXPSpeed(game().getSoldierIDAtPosition(last)))
+            game().getSoldierEXPSpeed(bench.back()) <= game().getSoldierEXPSpeed(game().getSoldierIDAtPosition(kWeakest)))
             return;
         tapFrame("main_btn_editing.png");
-        tapRow(last);
+        tapRow(kWeakest);
         tapRow(bench.size() - 1);
         tapFrame(kYes);
         closeList();
