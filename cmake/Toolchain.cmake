@@ -22,6 +22,10 @@ if(MORROWKEEP_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # RapidJSON adds to a null pointer to learn that its stack is still empty.
+        add_compile_options(-fno-sanitize=pointer-overflow)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -80,8 +80,8 @@ struct WholeStory : GameTest {
         std::vector<int> bench = game().getListAttackableSoldier(true);
         std::erase_if(bench, [](int id) { return game().isSoldierAttacking(id); });
         constexpr int kWeakest = 0;
-        if (bench.empty() ||
-            game().getSoldierEXPSpeed(bench.back()) <= game().getSoldierEXPSpeed(game().getSoldierIDAtPosition(kWeakest)))
+        if (bench.empty() || game().getSoldierEXPSpeed(bench.back()) <=
+                                 game().getSoldierEXPSpeed(game().getSoldierIDAtPosition(kWeakest)))
             return;
         tapFrame("main_btn_editing.png");
         tapRow(kWeakest);
