@@ -15,6 +15,7 @@
 #include "Game/Online/OnlineDataManager.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "Game/UI_Node/StatsNode.h"
+#include "Game/UI_Node/Theme.h"
 #include "InApp/AppStoreUtil_Jni.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/PrivateUserDefault.h"
@@ -62,11 +63,21 @@ bool OnlineRootScene::init(const Variant& fightReport) {
     drawableRect.y += GameViewHelper::getAdHeight();
     drawableRect.height -= 2 * GameViewHelper::getAdHeight();
 
+    addBands();
     addMap();
     addButtons();
     if (GameLogicManager::getInstance()->isWaitingForBattle())
         addWaitCountdown();
     return true;
+}
+
+void OnlineRootScene::addBands() {
+    // A host without banners would leave both bands black. The foot of the hub's plate shows in them.
+    for (const float bottom : {0.0F, drawableRect.maxY()}) {
+        ImageNode* plate = addChild(ImageNode::create("main_btn_plate.png"), kMapTag - 1);
+        plate->place(anchor::kBottom, {drawableRect.midX(), bottom});
+        theme::stretchToWindowWidth(*plate);
+    }
 }
 
 void OnlineRootScene::addMap() {

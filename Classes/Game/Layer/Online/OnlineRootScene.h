@@ -89,6 +89,7 @@ private:
     Node* addTagged(const Ref<Node>& child, Tag childTag) {
         return addChild(child, childTag, childTag);
     }
+    void addBands();
     void addMap();
     void addButtons();
     void addWaitCountdown();

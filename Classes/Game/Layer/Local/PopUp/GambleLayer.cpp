@@ -101,7 +101,9 @@ void GambleLayer::btnOKCallback(ButtonItem*) {
 
 void GambleLayer::showWaitingDots() {
     dots = frame->addChild(TextNode::create(".", theme::kRegularFont, kDotsFontSize));
-    dots->setPosition(frame->getContentSize().center() - Vec2{0, VisibleArea::size().height * kDotsDropShare});
+    // In a tall window they would lie on the frame's rim.
+    const float drop = std::min(VisibleArea::size().height * kDotsDropShare, frame->getContentSize().height / 3);
+    dots->setPosition(frame->getContentSize().center() - Vec2{0, drop});
     dots->runAction(act::sequence(act::repeat(act::after(kDotSeconds, [this] { addDots(); }), kAddedDots),
                                   act::call([this] { showResult(); })));
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr float kWidthShare = 0.8F;
 constexpr float kHeightShare = 0.4F;
 
+constexpr float kLeastHeight = 185; ///< What the title, the table, the question and the buttons need.
 constexpr float kFontSize = 14;
 constexpr float kRowGap = 15;
 constexpr float kQuestionAboveButtonCenters = 30;
@@ -21,7 +22,7 @@ constexpr float kQuestionAboveButtonCenters = 30;
 
 bool BossInfoLayer::init(const OnlineBoss& boss, Callback onYes) {
     const Rect area = hub().getDrawableRect();
-    if (!initWithPanel({area.width * kWidthShare, area.height * kHeightShare}))
+    if (!initWithPanel({area.width * kWidthShare, std::max(area.height * kHeightShare, kLeastHeight)}))
         return false;
     yesCallback = std::move(onYes);
 
