@@ -1,3 +1,4 @@
+#include "Allocator.h"
 #include "App/GameApplication.h"
 #include "DesktopBridge.h"
 #include "Options.h"
@@ -32,6 +33,7 @@ void applySettings(const Options& options) {
 }
 
 bool play(const Options& options) {
+    tuneAllocator();
     applySettings(options);
     const auto profile = openPackage(options.dataDirectory) ? Profile::open(options.profileDirectory) : nullptr;
     if (!profile)

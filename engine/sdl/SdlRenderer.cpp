@@ -4,7 +4,7 @@
 #include "engine/sdl/SdlTypeface.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -14,7 +14,8 @@ constexpr int kBytesPerPixel = sizeof(Rgba);
 /// The layout that every renderer, and the software one's fastest blits, take as it is.
 constexpr Uint32 kFullFormat = SDL_PIXELFORMAT_ARGB8888;
 /// Converting a large picture in bands keeps its second copy small.
-constexpr int kRowsPerUpload = 128;
+constexpr int kRowsPerUpload = 16;
+constexpr png_uint_32 kLargestSidePixels = 16384;
 
 class SdlTexture final : public Texture {
 public:
@@ -53,24 +54,21 @@ SDL_Texture* handleOf(Texture* texture) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer)
-    : device(sdlRenderer, SDL_DestroyRenderer), mainThread(SDL_ThreadID()) {
-    // Here rather than on first use, which may be on the decoding thread.
-    IMG_Init(IMG_INIT_PNG);
-}
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer) : device(sdlRenderer, SDL_DestroyRenderer) {}
 
 std::optional<Bitmap> SdlRenderer::loadBitmap(const std::string& path) const {
-    SdlHandle<SDL_Surface, SDL_FreeSurface> surface(IMG_Load(path.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    // SDL frees a thread's error text only for threads that it started itself.
-    if (SDL_ThreadID() != mainThread)
-        SDL_TLSCleanup();
-    if (!surface)
+    // libpng decodes straight into the bitmap. Going through an SDL surface would hold each sheet twice.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const SdlHandle<png_image, png_image_free> reading(&image);
+    if (!png_image_begin_read_from_file(&image, path.c_str()) ||
+        std::max(image.width, image.height) > kLargestSidePixels)
         return std::nullopt;
-    // Rows of 32-bit pixels have no padding.
-    const auto* pixels = static_cast<const Rgba*>(surface->pixels);
-    return Bitmap{surface->w, surface->h, {pixels, pixels + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{int(image.width), int(image.height), std::vector<Rgba>(std::size_t{image.width} * image.height)};
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return bitmap;
 }
 
 std::unique_ptr<Typeface> SdlRenderer::loadTypeface(const std::string& path) {

@@ -26,6 +26,5 @@ private:
 
     /// Textures watch it, because destroying the device destroys them too.
     std::shared_ptr<SDL_Renderer> device;
-    unsigned long mainThread;
     mutable Size windowSize; ///< As last seen: SDL reports the target's size while one is set.
 };

@@ -78,6 +78,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Window* window = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && hasDisplay()) {
+        // Or else the software renderer loads all of OpenGL, some 100 MB, only to show its finished picture.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const Size wanted = size.value_or(defaultSize());
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(wanted.width),
                                   int(wanted.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
