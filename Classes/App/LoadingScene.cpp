@@ -46,6 +46,15 @@ constexpr float percentAfter(LoadStep step) {
     return static_cast<float>(step);
 }
 
+/// False when the package lacks the sheet's picture.
+bool requestPicture(std::size_t sheet, const LoadingScene* scene, TextureStore::Completion completion) {
+    const std::string picture = std::string(kCommonSheets.at(sheet)) + ".png";
+    if (!FileAccess::getInstance()->exists(picture))
+        return false;
+    TextureStore::getInstance()->loadAsync(picture, scene, std::move(completion));
+    return true;
+}
+
 } // namespace
 
 bool LoadingScene::init() {
@@ -137,11 +146,13 @@ void LoadingScene::loadImage(std::size_t sheet) {
         finishLoadImage();
         return;
     }
-    const std::string picture = std::string(kCommonSheets.at(sheet)) + ".png";
-    if (FileAccess::getInstance()->exists(picture))
-        TextureStore::getInstance()->loadAsync(picture, this, [this](const auto&) { onLoadImageDoneCallback(); });
-    else
+    if (!requestPicture(sheet, this, [this](const auto&) { onLoadImageDoneCallback(); })) {
         loadImage(++sheetCount);
+        return;
+    }
+    // The next picture is decoded meanwhile, so that its turn finds it ready.
+    if (sheet + 1 < kCommonSheets.size())
+        requestPicture(sheet + 1, this, [](const auto&) {});
 }
 
 void LoadingScene::onLoadImageDoneCallback() {

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileAccess.h"
 
+#include <algorithm>
+
 namespace {
 std::string pathOf(const std::string& file) {
     return FileAccess::getInstance()->fullPath(file);
@@ -27,8 +29,9 @@ std::shared_ptr<Texture> TextureStore::load(const std::string& file) {
 }
 
 void TextureStore::loadAsync(const std::string& file, const void* owner, Completion completion) {
+    const bool underWay = std::ranges::count(loads, file, &Load::file) > 0;
     Load& request = loads.emplace_back(Load{file, owner, std::move(completion), {}});
-    if (renderer && !find(file))
+    if (renderer && !underWay && !find(file))
         request.bitmap = std::async(std::launch::async, &Renderer::loadBitmap, renderer, pathOf(file));
 }
 
@@ -41,16 +44,17 @@ void TextureStore::remove(const std::string& file) {
 }
 
 void TextureStore::update() {
-    if (loads.empty())
-        return;
-    const auto& decoding = loads.front().bitmap;
-    if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    Load request = std::move(loads.front());
-    loads.pop_front();
-    const bool decoded = request.bitmap.valid() && !find(request.file);
-    const auto texture = decoded ? add(request.file, request.bitmap.get()) : load(request.file);
-    request.completion(texture);
+    // What a completion asks for waits for the next frame.
+    for (std::size_t waiting = loads.size(); waiting > 0 && !loads.empty(); --waiting) {
+        const auto& decoding = loads.front().bitmap;
+        if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        Load request = std::move(loads.front());
+        loads.pop_front();
+        const bool decoded = request.bitmap.valid() && !find(request.file);
+        const auto texture = decoded ? add(request.file, request.bitmap.get()) : load(request.file);
+        request.completion(texture);
+    }
 }
 
 std::shared_ptr<Texture> TextureStore::find(const std::string& file) const {

@@ -29,7 +29,7 @@ public:
     /// Frames and sprites that use the texture keep it until they go.
     void remove(const std::string& file);
 
-    /// Completes the oldest load if it is ready. Called once a frame.
+    /// Completes the loads that are ready, in the order in which they were asked for. Called once a frame.
     void update();
 
 private:
@@ -37,7 +37,7 @@ private:
         std::string file;
         const void* owner;
         Completion completion;
-        std::future<std::optional<Bitmap>> bitmap; ///< Not valid when the texture was in the store already.
+        std::future<std::optional<Bitmap>> bitmap; ///< Not valid when the texture was in the store or on its way.
     };
 
     std::shared_ptr<Texture> find(const std::string& file) const;
