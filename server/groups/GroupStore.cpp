@@ -24,14 +24,12 @@ int check(sqlite3* database, int result) {
     return result;
 }
 
-/// One statement with its parameters, which must outlive it.
+/// One run of a prepared statement with its parameters, which must outlive it.
 class Statement {
 public:
     template <class... Values>
-    Statement(sqlite3* owner, const char* sql, const Values&... values) : database(owner) {
-        sqlite3_stmt* prepared = nullptr;
-        check(database, sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
-        handle.reset(prepared);
+    Statement(sqlite3_stmt& prepared, const Values&... values)
+        : database(sqlite3_db_handle(&prepared)), handle(&prepared, sqlite3_reset) {
         int index = 0;
         (check(database, bind(++index, values)), ...);
     }
@@ -52,7 +50,7 @@ private:
     }
 
     sqlite3* database;
-    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> handle{nullptr, sqlite3_finalize};
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> handle;
 };
 
 } // namespace
@@ -63,23 +61,30 @@ GroupStore::GroupStore(const std::string& path) : database(nullptr, sqlite3_clos
     database.reset(opened);
     check(opened, result);
     check(opened, sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr));
+    findQuery = prepare("SELECT group_info, status, lock_end FROM groups WHERE id = ?");
+    saveQuery = prepare("INSERT OR REPLACE INTO groups VALUES (?, ?, ?, ?)");
+    removeQuery = prepare("DELETE FROM groups WHERE id = ?");
+}
+
+GroupStore::Prepared GroupStore::prepare(const char* sql) const {
+    sqlite3_stmt* prepared = nullptr;
+    check(database.get(), sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr));
+    return {prepared, sqlite3_finalize};
 }
 
 std::optional<StoredGroup> GroupStore::find(const std::string& id) const {
-    Statement query(database.get(), "SELECT group_info, status, lock_end FROM groups WHERE id = ?", id);
+    Statement query(*findQuery, id);
     if (!query.step())
         return std::nullopt;
     return StoredGroup{id, query.text(0), query.text(1), query.number(2)};
 }
 
 void GroupStore::save(const StoredGroup& group) {
-    Statement(database.get(), "INSERT OR REPLACE INTO groups VALUES (?, ?, ?, ?)", group.id, group.groupInfo,
-              group.status, group.lockEnd)
-        .step();
+    Statement(*saveQuery, group.id, group.groupInfo, group.status, group.lockEnd).step();
 }
 
 void GroupStore::remove(const std::string& id) {
-    Statement(database.get(), "DELETE FROM groups WHERE id = ?", id).step();
+    Statement(*removeQuery, id).step();
 }
 
 } // namespace server

@@ -5,6 +5,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -28,7 +29,15 @@ public:
     void remove(const std::string& id);
 
 private:
+    using Prepared = std::shared_ptr<sqlite3_stmt>;
+
+    [[nodiscard]] Prepared prepare(const char* sql) const;
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// After the database, which cannot close before they are gone.
+    Prepared findQuery;
+    Prepared saveQuery;
+    Prepared removeQuery;
 };
 
 } // namespace server

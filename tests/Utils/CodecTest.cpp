@@ -35,17 +35,19 @@ TEST_F(Codec, FilesHoldWholeBlocksAndAnEmptyTextLeavesThemAlone) {
 
 TEST_F(Codec, JsonIsWrittenCompactly) {
     const VariantMap unwritable{{"x", Variant()}};
-    const std::pair<VariantList, const char*> cases[] = {
+    const std::pair<VariantList, std::string> cases[] = {
         {{}, "[]"},
         {{1, VariantList{2, 3}, true, VariantMap{}}, "[1,[2,3],true,{}]"},
         {{5.0, 0.1 + 0.2, 1e16, 1.0 / 3, 16777216.0F}, "[5,0.3,1e+16,0.3333333333333333,1.677722e+07]"},
+        {{std::string(70, 'x') + '"' + std::string(70, 'y')},
+         "[\"" + std::string(70, 'x') + "\\\"" + std::string(70, 'y') + "\"]"},
         {{"a\"\\\n勇"}, R"(["a\"\\\u000a勇"])"},
         {{HUGE_VAL, std::nan(""), unwritable, Variant()}, "[1e+308,0,{}]"},
         {{Variant(), std::uint8_t{1}}, ""},
     };
     for (const auto& [list, text] : cases) {
         EXPECT_EQ(json.JSONStringFromArray(list), text);
-        EXPECT_EQ(json.valueFromString(text).isList(), *text != '\0') << text;
+        EXPECT_EQ(json.valueFromString(text).isList(), !text.empty()) << text;
     }
     const JSONUtils::Params params{{"b", 1.5}, {"a", VariantList{1, VariantList{2, 3}}}};
     EXPECT_EQ(json.JSONStringFromParamsDictionary(&params), R"({"b":1.500000,"a":[1]})");

@@ -18,17 +18,40 @@ enum class Dialect { Plain, Params };
 /// Below the largest double by enough that its 16 digits still read back.
 constexpr double kLargestNumber = 1e308;
 
-std::string quoted(std::string_view text) {
-    std::string result = "\"";
-    for (const char byte : text.substr(0, text.find('\0'))) {
-        if (byte == '"' || byte == '\\')
-            result += '\\';
-        if (static_cast<unsigned char>(byte) < ' ')
-            result += formatText("\\u%04x", byte);
-        else
-            result += byte;
+bool needsEscape(char byte) {
+    return byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ';
+}
+
+/// How many bytes from the start can be written as they are.
+std::size_t plainLength(std::string_view text) {
+    // Payloads are long and plain, and a block of fixed length compiles to a few vector instructions.
+    constexpr std::size_t kBlockBytes = 64;
+    std::size_t length = 0;
+    for (; length + kBlockBytes <= text.size(); length += kBlockBytes) {
+        unsigned char escapes = 0;
+        for (std::size_t i = 0; i < kBlockBytes; ++i)
+            escapes += needsEscape(text[length + i]);
+        if (escapes > 0)
+            break;
     }
-    return result + '"';
+    while (length < text.size() && !needsEscape(text[length]))
+        ++length;
+    return length;
+}
+
+std::string quoted(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    for (;;) {
+        const std::size_t plain = plainLength(text);
+        result += text.substr(0, plain);
+        if (plain == text.size() || text[plain] == '\0')
+            return std::move(result) + '"';
+        const char byte = text[plain];
+        result += byte < ' ' ? formatText("\\u%04x", byte) : std::string{'\\', byte};
+        text.remove_prefix(plain + 1);
+    }
 }
 
 std::string numberText(const Variant& value, Dialect dialect) {
@@ -45,7 +68,9 @@ std::string mapText(const Members& members, Dialect dialect);
 
 /// "" for a value that has no JSON form. A nested container of nothing but such values counts as an empty one.
 std::string valueText(const Variant& value, Dialect dialect) {
-    const auto orEmpty = [](const std::string& text, const char* brackets) { return text.empty() ? brackets : text; };
+    const auto orEmpty = [](std::string text, const char* brackets) {
+        return text.empty() ? brackets : std::move(text);
+    };
     switch (value.kind()) {
     case Variant::Kind::String:
         return quoted(value.toString());
@@ -69,7 +94,7 @@ std::string enclosed(std::string entries, bool wasEmpty, char open, char close) 
     if (entries.empty())
         return wasEmpty ? std::string{open, close} : "";
     entries.back() = close;
-    return open + entries;
+    return open + std::move(entries);
 }
 
 void logLeftOut(Dialect dialect, const char* paramsMessage) {
