@@ -9,6 +9,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 
 namespace {
@@ -76,7 +77,6 @@ void Day(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (int round = 1; round <= kRounds; ++round) {
             playRound(game);
-            if (getenv("TRACE")) printf("%d heap %.3f rss %.1f alive %d\n", round, heapMB(), residentMB(), GameLogicManager::getInstance()->isAlive());
             const std::string when = round <= kWarmUpRounds ? "early" : "end";
             state.counters["heap_MB_" + when] = heapMB();
             state.counters["resident_MB_" + when] = residentMB();

@@ -2,7 +2,6 @@
 #include "engine/sdl/SdlAudio.h"
 #include "support/BenchGame.h"
 
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
@@ -45,7 +44,7 @@ void StartFloor(benchmark::State& state) {
     const auto audio = openSdlAudio();
     for ([[maybe_unused]] auto iteration : state) {
         for (const std::string& sheet : sheets)
-            SDL_FreeSurface(IMG_Load(sheet.c_str()));
+            benchmark::DoNotOptimize(BenchGame::renderer().loadBitmap(sheet));
         for (const std::string& effect : effects.paths)
             Mix_FreeChunk(Mix_LoadWAV(effect.c_str()));
     }

@@ -1,3 +1,4 @@
+#include "Allocator.h"
 #include "Utils/Codec/GameSettings.h"
 #include "support/BenchGame.h"
 
@@ -59,6 +60,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    tuneAllocator();
     openPackage();
     if (argc == 3 && std::string_view(argv[1]) == "--write-profile") {
         writeLateProfile(argv[2]);
