@@ -10,8 +10,10 @@ TweenAction tween(float seconds, Tween::Begin begin) {
     return std::make_unique<Tween>(seconds, std::move(begin));
 }
 
+/// Rounds towards the start, so that a node that has faded to 0 has also ended its fade.
 std::uint8_t blendByte(std::uint8_t from, std::uint8_t to, float fraction) {
-    return static_cast<std::uint8_t>(std::clamp(std::lerp(float(from), float(to), fraction), 0.0F, 255.0F));
+    const auto change = static_cast<int>(static_cast<float>(to - from) * fraction);
+    return static_cast<std::uint8_t>(std::clamp(from + change, 0, 255));
 }
 
 /// Follows a path of offsets from the start. Whatever else moves the node meanwhile moves the start with it;

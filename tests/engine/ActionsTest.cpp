@@ -32,6 +32,14 @@ TEST_F(Actions, SequencesCarryLeftoverTimeAndCallInTheSameFrame) {
     EXPECT_NEAR(node->getPosition().x, 5, 1e-4);
 }
 
+TEST_F(Actions, AFadeReachesItsTargetOnlyWhenItEnds) {
+    node->runAction(act::fadeOut(0.3F));
+    step(0.2999F);
+    EXPECT_EQ(node->getOpacity(), 1);
+    step();
+    EXPECT_EQ(node->getOpacity(), 0);
+}
+
 TEST_F(Actions, TrailingInstantsOutliveARemovalAndAllElseDoesNot) {
     node->runAction(
         act::sequence(act::call([this] { parent->removeFromParent(); }), note("a"), act::delay(0), note("b")));
