@@ -24,6 +24,14 @@ template <class Node, class... Arguments>
     return node->init(std::forward<Arguments>(arguments)...) ? node : nullptr;
 }
 
+/// The same for a node that its screen cannot do without: one whose `init` fails stays, as far as it got.
+template <class Node, class... Arguments>
+[[nodiscard]] Ref<Node> createOrBlank(Arguments&&... arguments) {
+    auto node = std::make_shared<Node>();
+    node->init(std::forward<Arguments>(arguments)...);
+    return node;
+}
+
 /// A node of the scene graph: a place, a look, children, and the actions, timers and listeners that act for it.
 /// Those three run only while the node is in the running scene, hidden or not, and never outlive it.
 /// Any of them may remove any node: a removed node lives until the frame ends.

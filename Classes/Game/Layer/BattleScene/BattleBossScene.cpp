@@ -51,7 +51,7 @@ bool BattleBossScene::init(const Boss& record, const GroupFight& fight) {
     effectPool = EffectManager::create(this);
     multiTouchListener().began = [this](std::span<const Touch> touches) { onEggTapped(touches); };
     multiTouchListener().enabled = false;
-    return player && bossSprite;
+    return true;
 }
 
 void BattleBossScene::initBackground(const Boss& record) {
@@ -62,9 +62,8 @@ void BattleBossScene::initBackground(const Boss& record) {
 
 void BattleBossScene::initParty() {
     arc = PartyArc(fieldRect.center(), fieldRect.height / 3, fieldRect.maxX());
-    player = addChild(PlayerSprite::create(), kPlayer, kPlayer);
-    if (player)
-        player->setPosition(arc.playerPosition());
+    player = addChild(createOrBlank<PlayerSprite>(), kPlayer, kPlayer);
+    player->setPosition(arc.playerPosition());
     PartyArc::forEachFellow([this](const UserSoldier& soldier, int position) { createSoldier(soldier, position); });
 }
 
@@ -76,9 +75,7 @@ void BattleBossScene::createSoldier(const UserSoldier& soldier, int position) {
 }
 
 void BattleBossScene::initBoss(const Boss& record) {
-    bossSprite = addChild(BossSprite::create(record.resource), kBoss, kBoss);
-    if (!bossSprite)
-        return;
+    bossSprite = addChild(createOrBlank<BossSprite>(record.resource), kBoss, kBoss);
     bossSprite->setDelegate(this);
     bossSprite->setPosition(fieldRect.center() + Vec2{0, fieldRect.height / 4});
     bossSprite->setVisible(false);
@@ -118,7 +115,6 @@ void BattleBossScene::showStartText() {
     const Size size{fieldRect.width * 0.65F, fieldRect.height * 0.2F};
     SliceImage* box = addChild(theme::makePanel(theme::kHudPanel, size), kTextBox, kTextBox);
     box->setPosition(fieldRect.center() + Vec2{0, fieldRect.height / 6});
-    box->setCascadeOpacity(true);
     if (CommandText* text = box->addChild(
             CommandText::create("ボスが現れた！", theme::kRegularFont, kStartTextFontSize), kStartTextZOrder)) {
         text->place(anchor::kLeft, {kStartTextInsetPoints, size.height / 2});

@@ -92,6 +92,8 @@ std::vector<Ref<ButtonItem>> LocalRootScene::generateButtons() {
         };
         buttons.push_back(MenuItemSpriteFrame::createTinted(kTabPictures.at(tab), onTap));
         buttons.back()->setTag(tab);
+        // A badge stays bright on the grey button of the current tab.
+        buttons.back()->setCascadeColor(false);
     }
     return buttons;
 }
@@ -151,10 +153,8 @@ void LocalRootScene::checkSound() {
 
 void LocalRootScene::onBtnOnlineCallback(ButtonItem* sender) {
     SoundManager::getInstance()->stopBackgroundMusic();
-    if (sender) {
-        sender->setEnabled(false);
-        sender->setColor(color::kGray);
-    }
+    if (sender)
+        theme::setAvailable(*sender, false);
     fadeToScene(0.5F, OnlineRootScene::create(Variant()), color::kWhite);
 }
 

@@ -63,7 +63,6 @@ bool NarrationLayer::init(NarrationType type, Vec2 position) {
     narrationType = type;
     frame = addChild(theme::makePanel(theme::kHudPanel, kBoxSize), kFrame, kFrame);
     frame->setPosition(position);
-    frame->setCascadeOpacity(true);
     frame->setVisible(false);
 
     const Size room{kBoxSize.width - 2 * kPaddingPoints, kBoxSize.height - 2 * kPaddingPoints};

@@ -64,7 +64,7 @@ bool SelectWorldScene::init() {
         buttonOf(GameWorldID::World30)->setVisible(false);
         buttonOf(GameWorldID::World30)->setColor(color::kBlack);
     }
-    return marker != nullptr;
+    return true;
 }
 
 void SelectWorldScene::addWorldButtons(float scale) {
@@ -89,9 +89,7 @@ void SelectWorldScene::addWorldButtons(float scale) {
 }
 
 void SelectWorldScene::addMarker(float scale) {
-    marker = addChild(PlayerSprite::create(), kMarker, kMarker);
-    if (!marker)
-        return;
+    marker = addChild(createOrBlank<PlayerSprite>(), kMarker, kMarker);
     marker->animate();
     marker->place(anchor::kBottom, markerPlaceOn(markedWorld));
     marker->setScale(scale);

@@ -24,8 +24,7 @@ bool EnemySprite::init(Type kind) {
     setCascadeOpacity(true);
 
     // An effect that cannot be loaded stays as an empty sprite, since it also times the hits and the death.
-    hitEffect = addChild(std::make_shared<AttackEffectSprite>(), kHitEffectTag, kHitEffectTag);
-    hitEffect->init();
+    hitEffect = addChild(createOrBlank<AttackEffectSprite>(), kHitEffectTag, kHitEffectTag);
     hitEffect->setVisible(false);
     hitEffect->setPosition(getContentSize().center());
     return true;

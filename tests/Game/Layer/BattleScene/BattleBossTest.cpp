@@ -1,9 +1,11 @@
 #include "Game/Layer/BattleScene/BattleBossScene.h"
+#include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/DeadLayer.h"
 #include "Game/Layer/Story/SelectWorldScene.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/Object/Battle/FellowSprite.h"
 #include "Utils/PrivateUserDefault.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/ProgressNode.h"
 #include "support/game/GameTest.h"
 
@@ -93,6 +95,20 @@ TEST_F(BattleBoss, AWinWithNothingToTellStillLeaves) {
     launchInWorld();
     challenge(hitPoints(1));
     EXPECT_TRUE(waitUntil(isIn<SelectWorldScene>, 32));
+}
+
+TEST_F(BattleBoss, MissingPicturesStopNeitherTheFightNorTheHub) {
+    launchInWorld();
+    for (const char* sheet : {"main_common_1", "main_local_1", "main_local_2", "main_local_3"})
+        FrameCache::getInstance()->removeSheet(std::string(sheet) + ".plist");
+    Boss boss = ModelManager::getInstance()->getSingleModeBoss(1);
+    boss.resource = "nobody";
+    BattleBossScene::open(boss);
+    ASSERT_TRUE(waitUntil(isIn<BattleBossScene>));
+    ASSERT_TRUE(waitUntil(isIn<LocalRootScene>));
+    LocalRootScene::getInstance()->changeToTab(LocalRootScene::kCoinTab);
+    wait(2);
+    EXPECT_GT(log.take(""), 0);
 }
 
 TEST_F(BattleBoss, AGroupFightPlaysTheAttackThatWasSent) {

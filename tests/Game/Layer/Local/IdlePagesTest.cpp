@@ -4,6 +4,7 @@
 #include "Game/Layer/Local/PopUp/DeadLayer.h"
 #include "Game/Object/Battle/FellowSprite.h"
 #include "Game/Object/Coin/CoinSprite.h"
+#include "Utils/PrivateUserDefault.h"
 #include "Utils/TimerHelper.h"
 #include "engine/widgets/TextInputBox.h"
 #include "support/game/GameTest.h"
@@ -54,6 +55,47 @@ TEST_F(IdlePages, ATapFloatsItsBonusSpeedsThePartyUpAndHitsFiveEnemies) {
     for (const EnemySprite* enemy : findAll<EnemySprite>())
         hits += enemy->getEffectCount();
     EXPECT_EQ(hits, 5);
+}
+
+TEST_F(IdlePages, TheBonusLabelCutsItsDigitsAndNeverRoundsUp) {
+    launchInWorld();
+    for (const auto& [bonus, label] :
+         {std::pair{0.05F, "+0.05"}, {1234.56F, "+1,234.5"}, {999.97F, "+999.9"}, {1000.04F, "+1,000"}}) {
+        state().item_tap_multiplier = bonus * 2;
+        tap(kField);
+        const auto shown = texts();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), label), 1) << label;
+    }
+}
+
+TEST_F(IdlePages, ANormalEnemyComesBackOnItsOwnCellAtAnyFrameRate) {
+    launchInWorld();
+    EnemySprite* enemy = find<EnemySprite>();
+    const Vec2 cell = enemy->getPosition();
+    enemy->setEffectCount(2);
+    enemy->damaged();
+    ASSERT_TRUE(waitUntil([enemy] { return enemy->getOpacity() < 30; }, 2));
+    wait(0.05, 0.0005F);
+    EXPECT_EQ(enemy->getOpacity(), kOpaque);
+    EXPECT_EQ(enemy->getPosition(), cell);
+}
+
+TEST_F(IdlePages, TheTabsWorkAboveTheWipedOutPopUpAndAskForTheirAdvertisements) {
+    const auto mainScreenAds = [this] {
+        const auto calls = host.callsOf("showPopAdInterstitialWithTag");
+        return std::count(calls.begin(), calls.end(), std::vector<JavaArgument>{"Main_Screen"});
+    };
+    launchDead(0);
+    tapFrame("main_btn_summons.png");
+    EXPECT_FALSE(find<DeadLayer>());
+    EXPECT_EQ(PrivateUserDefault::getPlayCount(), 1);
+    EXPECT_EQ(audio.tracks.back(), "BGM_Summon.mp3");
+    EXPECT_EQ(mainScreenAds(), 0);
+
+    tapFrame("main_btn_battle.png");
+    EXPECT_TRUE(find<DeadLayer>());
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(mainScreenAds(), 1);
 }
 
 TEST_F(IdlePages, BothPagesFitEveryWindow) {

@@ -56,6 +56,17 @@ TEST_F(SelectWorld, TheMarkerJumpsBeforeTheQuestionAndYesEntersTheWorld) {
     EXPECT_EQ(savedState().current_world, GameWorldID::World16);
 }
 
+TEST_F(SelectWorld, KingdomsThatAreDueTogetherAreToldInTheStorysOrder) {
+    using enum NarrationLayer::NarrationType;
+    launchInWorld();
+    state().finished_world = {GameWorldID::World16, GameWorldID::World4, GameWorldID::World2, GameWorldID::World8};
+    state().level_require_offset.resize(4);
+    for (const auto type : {AquaKingdom, FlameKingdom, VanKingdom, SoilKingdom, None}) {
+        EXPECT_EQ(NarrationLayer::dueKingdom(), type);
+        NarrationLayer::markSeen(type);
+    }
+}
+
 TEST_F(SelectWorld, FourKingdomsRevealTheCastle) {
     launchOnMap({GameWorldID::World2, GameWorldID::World4, GameWorldID::World8, GameWorldID::World16});
     EXPECT_FALSE(findFrame("main_world_5.png"));

@@ -70,7 +70,7 @@ void AttackLayer::initBackground() {
 
 void AttackLayer::initParty() {
     arc = PartyArc(area.center(), VisibleArea::size().width / 2.5F * theme::lowWindowScale(), area.width);
-    playerSprite = addChild(PlayerSprite::create(), kPlayer, kPlayer);
+    playerSprite = addChild(createOrBlank<PlayerSprite>(), kPlayer, kPlayer);
     playerSprite->attack();
     playerSprite->setPosition(arc.playerPosition());
     rebuildParty();

@@ -75,10 +75,8 @@ ButtonItem* AttackLayer::addButton(const char* picture, int buttonTag, void (Att
 void AttackLayer::setTakesTouches(bool enabled) {
     multiTouchListener().enabled = enabled;
     buttonMenu->setEnabled(enabled);
-    for (ButtonItem* button : buttonMenu->getItems()) {
-        button->setEnabled(enabled);
-        button->setColor(enabled ? color::kWhite : color::kGray);
-    }
+    for (ButtonItem* button : buttonMenu->getItems())
+        theme::setAvailable(*button, enabled);
 }
 
 void AttackLayer::checkDisPlayOfFomation() {

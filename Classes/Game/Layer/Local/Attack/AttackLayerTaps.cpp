@@ -45,7 +45,7 @@ int hitsAt(float gaugeY) {
 } // namespace
 
 void AttackLayer::initTaps() {
-    fireBeat = addChild(FireBeatSprite::create(), kGauge, kGauge);
+    fireBeat = addChild(createOrBlank<FireBeatSprite>(), kGauge, kGauge);
     fireBeat->setPosition(VisibleArea::at(anchor::kBottom));
     moveGauge(-fireBeat->getBoundingBox().height);
     theme::stretchToWindowWidth(*fireBeat);

@@ -142,7 +142,7 @@ void CollectLayer::initButtons() {
 void CollectLayer::initObjects() {
     for (int count = 0; count < kPooledCoins; ++count)
         addFreeCoin();
-    collector = addChild(CollectorSprite::create(LocalRootScene::getInstance()->getDrawableRectWithIconAds()),
+    collector = addChild(createOrBlank<CollectorSprite>(LocalRootScene::getInstance()->getDrawableRectWithIconAds()),
                          kCollector, kCollector);
     collector->setPosition(VisibleArea::center());
     collector->setDelegate(this);
