@@ -89,10 +89,6 @@ void FrameScheduler::unscheduleAll(const void* target) {
         timer->live = timer->live && timer->target != target;
 }
 
-bool FrameScheduler::isScheduled(const void* target, std::string_view key) const {
-    return state->find(target, key) != nullptr;
-}
-
 void FrameScheduler::setPaused(const void* target, bool paused) {
     for (const auto& timer : state->timers) {
         if (timer->target == target)

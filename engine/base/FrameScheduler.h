@@ -20,7 +20,6 @@ public:
     void schedule(const void* target, std::string_view key, float intervalSeconds, Callback callback);
     void unschedule(const void* target, std::string_view key);
     void unscheduleAll(const void* target);
-    [[nodiscard]] bool isScheduled(const void* target, std::string_view key) const;
     /// Stops or restarts time for the timers that a target has now.
     void setPaused(const void* target, bool paused);
 

@@ -11,7 +11,8 @@ struct Touch {
     Vec2 location; ///< In the scene's space.
 };
 
-/// Follows the touches that it claims as they begin. Any callback but `began` may be empty.
+/// Follows the touches that it claims as they begin, and swallows them: they go to no listener below. Any callback
+/// may be empty.
 struct TouchListener {
     /// Returns true to claim the touch.
     std::function<bool(const Touch&)> began;
@@ -20,8 +21,6 @@ struct TouchListener {
     std::function<void(const Touch&)> cancelled;
     /// The mouse wheel at a location, in notches, up being positive. Returns true to keep it from those below.
     std::function<bool(Vec2, float)> wheel;
-    /// A claimed touch goes to no listener below.
-    bool swallows = true;
     bool enabled = true;
 };
 
@@ -30,7 +29,6 @@ struct MultiTouchListener {
     using Callback = std::function<void(std::span<const Touch>)>;
 
     Callback began;
-    Callback moved;
     /// Also for cancelled touches.
     Callback ended;
     bool enabled = true;

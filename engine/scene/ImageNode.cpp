@@ -26,9 +26,6 @@ bool ImageNode::setFrame(const std::string& frameName) {
 }
 
 void ImageNode::draw(Canvas& canvas, const Brush& brush) {
-    if (!frame)
-        return;
-    const Size size = getContentSize();
-    const Rect area = flippedX ? Rect{size.width, 0, -size.width, size.height} : getContentRect();
-    canvas.drawQuad(brush, area, frame->texture.get(), frame->pixels);
+    if (frame)
+        canvas.drawQuad(brush, getContentRect(), frame->texture.get(), frame->pixels);
 }

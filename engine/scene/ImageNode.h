@@ -17,13 +17,10 @@ public:
     bool setFrame(FrameRef picture);
     bool setFrame(const std::string& frameName);
     [[nodiscard]] const FrameRef& getFrame() const { return frame; }
-    /// Mirrors the picture, but not the children.
-    void setFlippedX(bool flipped) { flippedX = flipped; }
 
 protected:
     void draw(Canvas& canvas, const Brush& brush) override;
 
 private:
     FrameRef frame;
-    bool flippedX = false;
 };

@@ -6,6 +6,4 @@
 class LayerNode : public GraphNode {
 public:
     LayerNode();
-
-    static Ref<LayerNode> create() { return std::make_shared<LayerNode>(); }
 };

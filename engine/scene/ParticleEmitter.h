@@ -14,9 +14,6 @@ public:
     static Ref<ParticleEmitter> create(const std::string& plist) { return createNode<ParticleEmitter>(plist); }
     bool init(const std::string& plist);
 
-    /// Those in the air live out their time.
-    void stopEmitting() { secondsLeft = 0; }
-
 protected:
     void draw(Canvas& canvas, const Brush& brush) override;
 

@@ -36,7 +36,6 @@ public:
     /// While the frame loop is stopped no time passes and nothing is drawn or touched.
     void stopFrameLoop();
     void startFrameLoop() { looping = true; }
-    [[nodiscard]] bool isFrameLoopRunning() const { return looping; }
 
     // For the host.
 

@@ -12,8 +12,6 @@ public:
     /// Fades the running scene out to a colour, and the new one in from it. Null without a scene.
     static Ref<SceneTransition> fade(float seconds, Ref<SceneRoot> scene, Color through = color::kBlack);
 
-    [[nodiscard]] SceneRoot* getIncoming() const { return incoming.get(); }
-
 protected:
     /// When this frame ends the incoming scene takes over. Further calls change nothing.
     void finish() { finished = true; }

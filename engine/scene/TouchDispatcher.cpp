@@ -12,10 +12,9 @@ void TouchDispatcher::begin(GraphNode& scene, const Touch& touch) {
     bool swallowed = false;
     for (auto node = nodes.begin(); node != nodes.end() && !swallowed; ++node) {
         const TouchListener* listener = (*node)->singleTouch.get();
-        if (listener && listener->enabled && listener->began && (*node)->running && listener->began(touch)) {
-            followers.single.push_back(*node);
-            swallowed = listener->swallows;
-        }
+        swallowed = listener && listener->enabled && listener->began && (*node)->running && listener->began(touch);
+        if (swallowed)
+            followers.single = *node;
     }
     for (const auto& node : nodes) {
         if (!swallowed && node->multiTouch)
@@ -30,7 +29,7 @@ void TouchDispatcher::move(const Touch& touch) {
     if (found == touches.end())
         return;
     found->second.last = touch;
-    notify(Followers(found->second), &TouchListener::moved, &MultiTouchListener::moved);
+    notify(Followers(found->second), &TouchListener::moved, nullptr);
 }
 
 void TouchDispatcher::end(const Touch& touch) {
@@ -67,14 +66,11 @@ void TouchDispatcher::collectListeners(GraphNode& node, Vec2 location, std::vect
 }
 
 void TouchDispatcher::notify(const Followers& followers, SingleCallback single, MultiCallback multi) {
-    for (const auto& follower : followers.single) {
-        const auto node = follower.lock();
-        if (single && node && node->running && *node->singleTouch.*single)
-            (*node->singleTouch.*single)(followers.last);
-    }
+    if (const auto node = followers.single.lock(); single && node && node->running && *node->singleTouch.*single)
+        (*node->singleTouch.*single)(followers.last);
     for (const auto& follower : followers.multi) {
         const auto node = follower.lock();
-        if (node && node->running && node->multiTouch->enabled && *node->multiTouch.*multi)
+        if (multi && node && node->running && node->multiTouch->enabled && *node->multiTouch.*multi)
             (*node->multiTouch.*multi)({&followers.last, 1});
     }
 }

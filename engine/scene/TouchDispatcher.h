@@ -17,7 +17,7 @@ public:
 private:
     struct Followers {
         Touch last;
-        std::vector<std::weak_ptr<GraphNode>> single;
+        std::weak_ptr<GraphNode> single;
         std::vector<std::weak_ptr<GraphNode>> multi;
     };
 

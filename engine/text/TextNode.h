@@ -3,8 +3,8 @@
 #include "engine/scene/GraphNode.h"
 #include "engine/text/TextLayout.h"
 
-enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Center, Bottom };
+enum class TextAlign { Left, Center };
+enum class VerticalAlign { Top, Center };
 
 /// UTF-8 text in a TTF font, anchored at its centre and white until coloured. Its content size is valid at once.
 /// It is drawn from glyphs of the size that it really has in the window.

@@ -131,11 +131,8 @@ void TextInputBox::eraseLast() {
 }
 
 void TextInputBox::pressReturn() {
-    if (!composing.empty() || focusedBox != this)
-        return;
-    endEditing();
-    if (listener)
-        listener->onReturn(*this);
+    if (composing.empty())
+        endEditing();
 }
 
 void TextInputBox::endEditing() {

@@ -12,8 +12,6 @@ public:
     /// After each change by the player. Setting the text reports nothing, so it is safe in here.
     virtual void onTextChanged(TextInputBox&) {}
     virtual void onEditingEnded(TextInputBox&) {}
-    /// Follows onEditingEnded when the return key ended the editing.
-    virtual void onReturn(TextInputBox&) {}
 
 protected:
     ~TextInputBoxListener() = default;
