@@ -120,7 +120,9 @@ bool decode(const Variant& value, double& member) {
 }
 
 bool decode(const Variant& value, int& member) {
-    return takeIf(value.isScalar(), value.toInt(), member);
+    // No game counts this far, and the rules add to levels and counters without looking.
+    constexpr int kLargestCount = 100'000'000;
+    return takeIf(value.isScalar(), std::clamp(value.toInt(), -kLargestCount, kLargestCount), member);
 }
 
 bool decode(const Variant& value, bool& member) {
