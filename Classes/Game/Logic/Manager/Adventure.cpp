@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-namespace {} // namespace
-
 bool GameLogicManager::isAlive() const {
     return gameData->alive;
 }
