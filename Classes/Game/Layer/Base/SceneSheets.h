@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-/// The sprite sheets that only one scene needs: loaded with this object, and unloaded with their textures when it goes.
+/// The sprite sheets that only one screen needs: loaded with this object, and unloaded with their textures when it
+/// goes.
 class SceneSheets {
 public:
     /// Names without an extension.

@@ -4,7 +4,6 @@
 #include "Game/UI_Node/CustomEditBox.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "Game/UI_Node/Theme.h"
-#include "Utils/SoundManager.h"
 #include "engine/scene/SliceImage.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/ButtonMenu.h"
@@ -28,51 +27,29 @@ OnlineRootScene& OnlinePopUp::hub() {
     return *OnlineRootScene::getInstance();
 }
 
-bool OnlinePopUp::initWithPanel(Size size) {
+bool OnlinePopUp::initWithFrame(Size size) {
     if (!BasePopUpLayer::init())
         return false;
-    panel = addChild(theme::makePanel(theme::kDialogPanel, size), 0, 0);
-    panel->setPosition(hub().getDrawableRect().center());
+    addFrame(size, hub().getDrawableRect().center());
     return true;
 }
 
 CustomEditBox* OnlinePopUp::initWithOneField(const std::string& caption, Handler onYes, Handler onNo) {
-    if (!initWithPanel({kFormWidth, kOneFieldHeight}))
+    if (!initWithFrame({kFormWidth, kOneFieldHeight}))
         return nullptr;
     const ButtonMenu* buttons = addFormButtons(std::move(onYes), std::move(onNo));
     return addField(caption, kOneFieldWidthShare, topOf(*buttons) + kOneFieldLift).box;
 }
 
-void OnlinePopUp::clickAndHide() {
-    playButtonSound();
-    hide();
-}
-
-void OnlinePopUp::hide() {
-    if (std::exchange(closing, true))
-        return;
-    // A late reply must not open a message whose button leads back to a pop-up that is gone by then.
-    stopListening();
-    for (const auto& child : panel->getChildren()) {
-        if (auto* menu = dynamic_cast<ButtonMenu*>(child.get()))
-            menu->setEnabled(false);
-    }
-    animateOut(panel, [this] {
-        removeFromParent();
-        if (onClosed)
-            onClosed();
-    });
-}
-
 TextNode* OnlinePopUp::addText(const std::string& text, float fontSize, Vec2 anchorPlace, Vec2 point) {
-    TextNode* label = panel->addChild(TextNode::create(text, theme::kRegularFont, fontSize));
+    TextNode* label = frame->addChild(TextNode::create(text, theme::kRegularFont, fontSize));
     label->place(anchorPlace, point);
-    theme::fitToWidth(*label, panelSize().width - 2 * kSpacing);
+    theme::fitToWidth(*label, frameSize().width - 2 * kSpacing);
     return label;
 }
 
 ButtonMenu* OnlinePopUp::addMenu(const std::vector<Button>& buttons) {
-    ButtonMenu* menu = panel->addChild(ButtonMenu::create());
+    ButtonMenu* menu = frame->addChild(ButtonMenu::create());
     for (const Button& button : buttons)
         menu->addChild(MenuItemSpriteFrame::createTinted(button.frameName, button.onTap));
     return menu;
@@ -102,8 +79,8 @@ float OnlinePopUp::topOf(const ButtonMenu& row) {
 }
 
 OnlinePopUp::Field OnlinePopUp::addField(const std::string& caption, float widthShare, float bottom) {
-    const Size size{panelSize().width * widthShare, kBoxHeight};
-    CustomEditBox* box = panel->addChild(CustomEditBox::create(size, theme::makePanel(theme::kHudPanel, size)));
+    const Size size{frameSize().width * widthShare, kBoxHeight};
+    CustomEditBox* box = frame->addChild(CustomEditBox::create(size, theme::makePanel(theme::kHudPanel, size)));
     box->place(anchor::kBottom, middleAt(bottom));
     const TextNode* label =
         addText(caption, kCaptionFontSize, anchor::kBottom, middleAt(bottom + kBoxHeight + kSpacing));
@@ -111,9 +88,9 @@ OnlinePopUp::Field OnlinePopUp::addField(const std::string& caption, float width
 }
 
 void OnlinePopUp::addTable(const std::vector<std::pair<std::string, std::string>>& rows, float centerY, float gap) {
-    GraphNode* table = panel->addChild(GraphNode::create());
+    GraphNode* table = frame->addChild(GraphNode::create());
     table->setCascadeOpacity(true);
-    const float width = panelSize().width - 2 * kMargin;
+    const float width = frameSize().width - 2 * kMargin;
     float height = 0;
     for (const auto& [labelText, valueText] : rows) {
         TextNode* label = table->addChild(TextNode::create(labelText, theme::kRegularFont, kTableFontSize));

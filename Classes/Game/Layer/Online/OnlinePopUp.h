@@ -1,22 +1,15 @@
 #pragma once
 
-#include "Game/Layer/Base/BasePopUpLayer.h"
+#include "Game/Layer/Base/FramedPopUp.h"
 
-class ButtonItem;
 class ButtonMenu;
 class CustomEditBox;
 class OnlineRootScene;
 class TextNode;
 
-/// What the online hub's forms, menus and pop-ups share: one panel in the middle of the hub, which grows as it enters
-/// and shrinks as it closes. They are made only while a hub exists.
-class OnlinePopUp : public BasePopUpLayer {
-public:
-    /// Switches buttons and listeners off, animates the panel out and removes the pop-up. Only the first call counts.
-    void hide();
-    /// Runs when hide has removed the pop-up.
-    void setOnClosed(std::function<void()> callback) { onClosed = std::move(callback); }
-
+/// What the online hub's forms, menus and pop-ups share: a frame in the middle of the hub, and the things that go in
+/// it. They are made only while a hub exists.
+class OnlinePopUp : public FramedPopUp {
 protected:
     static constexpr float kFormWidth = 260;
     static constexpr float kMargin = 20;
@@ -32,21 +25,17 @@ protected:
         float top; ///< Of the caption.
     };
 
-    bool initWithPanel(Size size);
+    bool initWithFrame(Size size);
     /// The set-up of a form that is one captioned text box over yes and no. Gives the box; null when it fails.
     CustomEditBox* initWithOneField(const std::string& caption, Handler onYes, Handler onNo);
-    void onEnter() override { animateIn(panel); }
-    /// What a button does that closes the pop-up.
-    void clickAndHide();
 
     [[nodiscard]] static OnlineRootScene& hub();
-    [[nodiscard]] Size panelSize() const { return panel->getContentSize(); }
-    /// The point at that height on the panel's middle line.
-    [[nodiscard]] Vec2 middleAt(float y) const { return {panelSize().width / 2, y}; }
+    /// The point at that height on the frame's middle line.
+    [[nodiscard]] Vec2 middleAt(float y) const { return {frameSize().width / 2, y}; }
 
-    // These add to the panel, and count in its space.
+    // These add to the frame, and count in its space.
 
-    /// The text shrinks to stay within the panel's margins.
+    /// The text shrinks to stay within the frame's margins.
     TextNode* addText(const std::string& text, float fontSize, Vec2 anchorPlace, Vec2 point);
     /// Side by side, standing on that height.
     ButtonMenu* addButtonRow(const std::vector<Button>& buttons, float bottom, float gap);
@@ -61,11 +50,6 @@ protected:
     /// The upper edge of a row of buttons.
     [[nodiscard]] static float topOf(const ButtonMenu& row);
 
-    GraphNode* panel = nullptr;
-
 private:
     ButtonMenu* addMenu(const std::vector<Button>& buttons);
-
-    std::function<void()> onClosed;
-    bool closing = false;
 };

@@ -31,6 +31,7 @@ bool FormationChooseTableView::init() {
     addFrame({row.width + 2 * kMargin.x, rows * (row.height + kRowGap) + 2 * kMargin.y}, room.center());
     addTable(insideFrame(kMargin), row);
     addCloseButton(kCloseButtonScale);
+    setOnClosed([this] { onHideDoneCallback(); });
     return true;
 }
 

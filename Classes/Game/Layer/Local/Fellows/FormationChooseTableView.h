@@ -33,11 +33,11 @@ public:
 protected:
     [[nodiscard]] bool reportsScreenCode() const override { return false; }
     void onHide() override;
-    void onHideDoneCallback() override;
 
 private:
     void reloadFellowID();
     void onPopUpConfirmChangeFormationOKCallback(PopUpLayer* dialog);
+    void onHideDoneCallback();
 
     FormationChooseTableViewDelegate* delegate = nullptr;
     std::vector<int> ids;

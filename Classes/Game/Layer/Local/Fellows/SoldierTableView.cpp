@@ -51,7 +51,7 @@ void SoldierTableView::addTabButtons() {
         tabMenu->addChild(MenuItemSpriteFrame::createTinted(picture, onTap), 0, static_cast<int>(tab));
     }
     const Size button = tabMenu->getItems().front()->getContentSize();
-    tabMenu->setPosition({button.width + kTabGap / 2, frame->getContentSize().height + (button.height + kTabGap) / 2});
+    tabMenu->setPosition({button.width + kTabGap / 2, frameSize().height + (button.height + kTabGap) / 2});
     tabMenu->alignInRow(kTabGap);
     showTabButtons();
 }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kFullFrameShare = 0.9F;
 constexpr int kQuestionTag = 4;
-/// The hub's answer for a key under which it holds nothing.
-constexpr Vec2 kNoOffset{-1, -1};
 
 } // namespace
 
@@ -32,7 +30,7 @@ Size ListPopUp::fullFrameSize() {
 }
 
 Rect ListPopUp::insideFrame(Vec2 margin) const {
-    const Size size = frame->getContentSize();
+    const Size size = frameSize();
     return {margin.x, margin.y, size.width - 2 * margin.x, size.height - 2 * margin.y};
 }
 
@@ -49,9 +47,9 @@ void ListPopUp::storeOffset() const {
 
 void ListPopUp::restoreOffset() {
     const auto key = offsetKey();
-    const Vec2 stored = key ? hub().getTableContentOffset(*key) : kNoOffset;
+    const Vec2 stored = key ? hub().getTableContentOffset(*key) : LocalRootScene::kNoOffset;
     // The table holds the offset within its limits, should the list have become shorter.
-    table->setContentOffset(stored == kNoOffset ? table->getTopOffset() : stored);
+    table->setContentOffset(stored == LocalRootScene::kNoOffset ? table->getTopOffset() : stored);
 }
 
 void ListPopUp::ask(const std::string& question, Variant subject, PopUpLayer::Callback onOk) {

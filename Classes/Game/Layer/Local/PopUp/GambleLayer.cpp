@@ -62,7 +62,7 @@ void GambleLayer::addOffer() {
         format::formatEXPSpeed(game.getChangeToWinTrial() * 100).c_str(), format::formatEXP(offered).c_str());
     message = frame->addChild(TextNode::create(text, theme::kRegularFont, kMessageFontSize));
     message->setAlignment(TextAlign::Center);
-    message->setMaxLineWidth(frame->getContentSize().width * kMessageWidthShare);
+    message->setMaxLineWidth(frameSize().width * kMessageWidthShare);
 
     // The gap under the tower gives way before the text runs into the buttons.
     const float buttonsTop = buttons->getPosition().y + buttons->getItems().front()->getContentSize().height / 2;
@@ -76,7 +76,7 @@ void GambleLayer::addButtons() {
         MenuItemSpriteFrame::createTinted("main_btn_yes.png", std::bind_front(&GambleLayer::btnOKCallback, this));
     const auto no =
         MenuItemSpriteFrame::createTinted("main_btn_no.png", std::bind_front(&GambleLayer::btnCancelCallback, this));
-    const float width = frame->getContentSize().width;
+    const float width = frameSize().width;
     buttons = frame->addChild(ButtonMenu::create({yes, no}));
     buttons->setPosition({width / 2, yes->getContentSize().height + kButtonMargin});
     buttons->alignInRow((width - 2 * yes->getContentSize().width) / 3);
@@ -102,8 +102,8 @@ void GambleLayer::btnOKCallback(ButtonItem*) {
 void GambleLayer::showWaitingDots() {
     dots = frame->addChild(TextNode::create(".", theme::kRegularFont, kDotsFontSize));
     // In a tall window they would lie on the frame's rim.
-    const float drop = std::min(VisibleArea::size().height * kDotsDropShare, frame->getContentSize().height / 3);
-    dots->setPosition(frame->getContentSize().center() - Vec2{0, drop});
+    const float drop = std::min(VisibleArea::size().height * kDotsDropShare, frameSize().height / 3);
+    dots->setPosition(frameSize().center() - Vec2{0, drop});
     dots->runAction(act::sequence(act::repeat(act::after(kDotSeconds, [this] { addDots(); }), kAddedDots),
                                   act::call([this] { showResult(); })));
 }

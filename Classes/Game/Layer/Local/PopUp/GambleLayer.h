@@ -19,7 +19,7 @@ private:
     void addOffer();
     void addButtons();
     void btnOKCallback(ButtonItem* sender);
-    void btnCancelCallback(ButtonItem* sender) { onBtnCloseCallback(sender); }
+    void btnCancelCallback(ButtonItem*) { clickAndHide(); }
 
     void showWaitingDots();
     void addDots();

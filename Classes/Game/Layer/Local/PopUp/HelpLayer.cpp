@@ -5,8 +5,6 @@
 #include "InApp/AppStoreUtil_Jni.h"
 #include "Utils/GameViewHelper.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/FrameCache.h"
-#include "engine/render/TextureStore.h"
 #include "engine/scene/VisibleArea.h"
 #include "engine/widgets/ButtonMenu.h"
 
@@ -15,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kSheet = "help_gameimage.plist";
-constexpr const char* kTexture = "help_gameimage.png";
 constexpr std::array<const char*, HelpLayer::kPageCount> kPagePictures{"help_help_1.png", "help_help_2.png",
                                                                        "help_help_3.png", "help_help_4.png"};
 constexpr const char* kDotPicture = "help_point.png";
@@ -27,15 +23,6 @@ constexpr float kPageFadeSeconds = 0.2F;
 constexpr float kArrowInset = 7.5F; ///< From the page's edge to the arrow's centre.
 
 } // namespace
-
-HelpLayer::HelpLayer() {
-    FrameCache::getInstance()->addSheet(kSheet);
-}
-
-HelpLayer::~HelpLayer() {
-    FrameCache::getInstance()->removeSheet(kSheet);
-    TextureStore::getInstance()->remove(kTexture);
-}
 
 bool HelpLayer::init(int page) {
     fullMode = page == kAllPages;

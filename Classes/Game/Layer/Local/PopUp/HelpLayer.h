@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Layer/Base/ModalLayer.h"
+#include "Game/Layer/Base/SceneSheets.h"
 
 class ButtonMenu;
 
@@ -13,8 +14,6 @@ public:
 
     /// A page from 0 to 3, or kAllPages.
     static Ref<HelpLayer> create(int page) { return createNode<HelpLayer>(page); }
-    HelpLayer();
-    ~HelpLayer() override;
     bool init(int page);
 
     /// Slides to a page. One that does not exist is passed over.
@@ -39,6 +38,7 @@ private:
     void closeHelp(ButtonItem* background);
     void removeHelp() { removeFromParent(); }
 
+    SceneSheets sheets{{"help_gameimage"}};
     int currentPage = 0;
     bool fullMode = false;
     std::vector<GraphNode*> pages;

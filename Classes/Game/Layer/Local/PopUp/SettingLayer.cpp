@@ -1,5 +1,6 @@
 #include "Game/Layer/Local/PopUp/SettingLayer.h"
 
+#include "Game/Layer/Base/FadeToScene.h"
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/Sharing.h"
 #include "Game/Layer/Story/BeginGameScene.h"
@@ -10,8 +11,6 @@
 #include "Utils/PrivateUserDefault.h"
 #include "Utils/SoundManager.h"
 #include "Utils/TimerHelper.h"
-#include "engine/scene/SceneRunner.h"
-#include "engine/scene/SceneTransition.h"
 #include "engine/scene/VisibleArea.h"
 #include "engine/widgets/ButtonMenu.h"
 #include "engine/widgets/ToggleButton.h"
@@ -70,12 +69,12 @@ void SettingLayer::fitFrameTo(ButtonMenu& column) {
     for (const ButtonItem* item : items)
         height += item->getContentSize().height + kGap;
 
-    const float scale = std::min(1.0F, (frame->getContentSize().height - 2 * kGap) / height);
+    const float scale = std::min(1.0F, (frameSize().height - 2 * kGap) / height);
     for (ButtonItem* item : items)
         item->setScale(scale);
     column.alignInColumn(kGap * scale);
     frame->setContentSize({items.front()->getBoundingBox().width + 4 * kGap, height * scale + 2 * kGap});
-    column.setPosition(frame->getContentSize().center());
+    column.setPosition(frameSize().center());
 }
 
 void SettingLayer::onClickHelp(ButtonItem*) {
@@ -114,6 +113,5 @@ void SettingLayer::onClickReset(ButtonItem*) {
 void SettingLayer::onPopUpOKCallback(PopUpLayer*) {
     GameLogicManager::getInstance()->stopGameLogic();
     GameLogicManager::getInstance()->resetGame();
-    SceneRunner::getInstance()->replaceScene(
-        SceneTransition::fade(kResetFadeSeconds, BeginGameScene::create(), color::kWhite));
+    fadeToScene(kResetFadeSeconds, BeginGameScene::create(), color::kWhite);
 }

@@ -21,7 +21,7 @@ constexpr float kSlackAroundAllRows = 15;
 bool CoinShopLayer::init(std::function<void()> onClose) {
     if (!BasePopUpLayer::init())
         return false;
-    closeCallback = std::move(onClose);
+    setOnClosed(std::move(onClose));
 
     Size size = fullFrameSize();
     const float rowWidth = size.width - 2 * kMargin.x;
@@ -39,11 +39,6 @@ bool CoinShopLayer::init(std::function<void()> onClose) {
     table->setScrollable(scrolls);
     addCloseButton();
     return true;
-}
-
-void CoinShopLayer::onHideDoneCallback() {
-    if (closeCallback)
-        closeCallback();
 }
 
 std::size_t CoinShopLayer::getRowCount() const {

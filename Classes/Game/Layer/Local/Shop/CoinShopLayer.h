@@ -18,11 +18,8 @@ public:
 
 protected:
     [[nodiscard]] std::optional<int> offsetKey() const override { return std::nullopt; }
-    void onHideDoneCallback() override;
 
 private:
     void shareForGold();
     void onTwitterShareDone(const NamedEvent& event);
-
-    std::function<void()> closeCallback;
 };

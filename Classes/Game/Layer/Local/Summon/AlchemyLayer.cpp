@@ -4,6 +4,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "Game/UI_Node/StatsNode.h"
+#include "Game/UI_Node/Theme.h"
 #include "InApp/AppStoreUtil_Jni.h"
 #include "Utils/SoundManager.h"
 #include "engine/scene/VisibleArea.h"
@@ -22,17 +23,9 @@ bool AlchemyLayer::init() {
     return true;
 }
 
-Ref<GraphNode> AlchemyLayer::createBackdrop() {
-    auto backdrop = ImageNode::create("main_back_summon_01.png");
-    backdrop->setPosition(VisibleArea::center());
-    if (const float height = backdrop->getContentSize().height; height > 0)
-        backdrop->setScale(1, VisibleArea::size().height / height);
-    return backdrop;
-}
-
 void AlchemyLayer::initBackground(const Rect& area) {
-    addChild(createBackdrop());
-    addChild(ImageNode::create("main_back_summon_02.png"))->setPosition({area.midX(), VisibleArea::center().y});
+    addChild(theme::makeBackdrop(kRoomPicture));
+    addChild(ImageNode::create(kCirclePicture))->setPosition({area.midX(), VisibleArea::center().y});
 }
 
 void AlchemyLayer::initMenu(const Rect& area) {

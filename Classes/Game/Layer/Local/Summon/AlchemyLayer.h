@@ -8,12 +8,13 @@ class ButtonMenu;
 /// The hub's summon page: a magic circle with the button that opens the monster list, and the player's gold.
 class AlchemyLayer : public BaseRootChildLayer {
 public:
+    /// The summoning show plays in the same room.
+    static constexpr const char* kRoomPicture = "main_back_summon_01.png";
+    static constexpr const char* kCirclePicture = "main_back_summon_02.png";
+
     /// The hub must exist, with its rectangles laid out.
     static Ref<AlchemyLayer> create() { return createNode<AlchemyLayer>(); }
     bool init();
-
-    /// The summoning room's picture, stretched to the window's height.
-    [[nodiscard]] static Ref<GraphNode> createBackdrop();
 
     void enable() override;
     void disable() override;

@@ -4,6 +4,7 @@
 #include "Game/Layer/Local/Summon/AlchemyTableView.h"
 #include "Game/Logic/GameLogicManager.h"
 #include "Game/Object/Animation/AnimateCreator.h"
+#include "Game/UI_Node/Theme.h"
 #include "Utils/SoundManager.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/VisibleArea.h"
@@ -39,8 +40,6 @@ constexpr int kPotShakes = 5; ///< There and back, in each round.
 constexpr float kPotSoundGapSeconds = 1.4F;
 constexpr int kPotSounds = 3;
 
-constexpr const char* kCirclePicture = "main_back_summon_02.png";
-
 void play(const char* sound) {
     SoundManager::getInstance()->playSound(sound);
 }
@@ -55,8 +54,8 @@ Vec2 slideStart(const GraphNode& node) {
 bool MonsterBornLayer::init() {
     if (!BasePopUpLayer::init())
         return false;
-    addChild(AlchemyLayer::createBackdrop(), kBackdropZ);
-    circle = addChild(ImageNode::create(kCirclePicture), kCircleZ);
+    addChild(theme::makeBackdrop(AlchemyLayer::kRoomPicture), kBackdropZ);
+    circle = addChild(ImageNode::create(AlchemyLayer::kCirclePicture), kCircleZ);
     circle->setPosition(VisibleArea::center());
     flash = addChild(ColorQuad::create({255, 255, 255, kOpaque}), kFlashZ);
     shade = addChild(ColorQuad::create({0, 0, 0, 0}), kShadeZ);
@@ -98,7 +97,7 @@ void MonsterBornLayer::showMonster() {
 
 void MonsterBornLayer::showCircle() {
     play("SE_Magic_Circle.mp3");
-    std::vector<std::string> frames{kCirclePicture, "main_back_summon_ef_1.png"};
+    std::vector<std::string> frames{AlchemyLayer::kCirclePicture, "main_back_summon_ef_1.png"};
     for (int flicker = 0; flicker < kCircleFlickers; ++flicker)
         frames.insert(frames.end(), {"main_back_summon_ef_2.png", "main_back_summon_ef_3.png"});
     circle->runAction(act::sequence(AnimateCreator::createAnimate(frames, kSecondsPerFrame),

@@ -22,12 +22,12 @@ constexpr float kQuestionAboveButtonCenters = 30;
 
 bool BossInfoLayer::init(const OnlineBoss& boss, Callback onYes) {
     const Rect area = hub().getDrawableRect();
-    if (!initWithPanel({area.width * kWidthShare, std::max(area.height * kHeightShare, kLeastHeight)}))
+    if (!initWithFrame({area.width * kWidthShare, std::max(area.height * kHeightShare, kLeastHeight)}))
         return false;
     yesCallback = std::move(onYes);
 
     const TextNode* title =
-        addText(formatText("BOSS %d", boss.id), kFontSize, anchor::kTop, middleAt(panelSize().height - kSpacing));
+        addText(formatText("BOSS %d", boss.id), kFontSize, anchor::kTop, middleAt(frameSize().height - kSpacing));
     const TextNode* question = addText("このボスに挑戦しますか？", kFontSize, anchor::kBottom,
                                        middleAt(addButtons()->getPosition().y + kQuestionAboveButtonCenters));
     addTable({{"Status", data::getOnlineBossStringStatus(boss.bf_bt_stt)},
@@ -41,7 +41,7 @@ ButtonMenu* BossInfoLayer::addButtons() {
                                     {"main_btn_no.png", std::bind_front(&BossInfoLayer::onBtnCancelCallback, this)}},
                                    kSpacing, 0);
     // As much room between the two as beside them.
-    row->alignInRow((panelSize().width - 2 * row->getItems().front()->getContentSize().width) / 3);
+    row->alignInRow((frameSize().width - 2 * row->getItems().front()->getContentSize().width) / 3);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Model/ModelManager.h"
 #include "Game/Object/Battle/PlayerSprite.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
+#include "Game/UI_Node/Theme.h"
 #include "engine/base/Text.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widgets/ButtonMenu.h"
@@ -100,9 +101,7 @@ bool BossMapContainer::markProgress() {
 
 void BossMapContainer::markPortal(ButtonItem& portal, int currentBoss) {
     const int boss = portal.getTag();
-    const bool open = GameLogicManager::getInstance()->canBattleWithBossInMultiMode(boss);
-    portal.setEnabled(open);
-    portal.setColor(open ? color::kWhite : color::kGray);
+    theme::setAvailable(portal, GameLogicManager::getInstance()->canBattleWithBossInMultiMode(boss));
     if (GraphNode* picture = portal.getChildByTag(kBossPictureTag)) {
         picture->setVisible(boss >= currentBoss);
         picture->setColor(boss == currentBoss ? color::kWhite : color::kBlack);

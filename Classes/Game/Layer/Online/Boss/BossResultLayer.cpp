@@ -18,7 +18,7 @@ constexpr float kFontSize = 14;
 
 bool BossResultLayer::init(const VariantMap& report) {
     const Rect area = hub().getDrawableRect();
-    if (!initWithPanel({area.width * kWidthShare, area.height * kHeightShare}))
+    if (!initWithFrame({area.width * kWidthShare, area.height * kHeightShare}))
         return false;
 
     const bool win = valueAt(report, "win").toBool();
@@ -35,8 +35,8 @@ bool BossResultLayer::init(const VariantMap& report) {
     }
 
     addText(win ? "チームの勝利！！" : "勝利できませんでした。。。", kFontSize, anchor::kTop,
-            middleAt(panelSize().height - kSpacing));
-    addTable(rows, panelSize().height / 2, kSpacing);
+            middleAt(frameSize().height - kSpacing));
+    addTable(rows, frameSize().height / 2, kSpacing);
     addButtonRow({{"main_btn_yes.png", std::bind_front(&BossResultLayer::onBtnCloseCallback, this)}}, kSpacing, 0);
     return true;
 }

@@ -13,6 +13,7 @@ public:
     /// The name of the member whom a report gives as the last attacker; "" when the stored group lacks him.
     [[nodiscard]] static std::string lastAttackerName(const VariantMap& report);
 
-private:
-    void onBtnCloseCallback(ButtonItem*) { hide(); }
+protected:
+    /// This one closes without a sound.
+    void onBtnCloseCallback(ButtonItem*) override { hide(); }
 };

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr float kPanelHeight = 250;
+constexpr float kFrameHeight = 250;
 constexpr float kBoxWidthShare = 0.8F;
 constexpr float kFieldGap = 30;
 constexpr std::size_t kShortestNameBytes = 6;
 
-/// The panel makes room for a keyboard.
+/// The frame makes room for a keyboard.
 constexpr Vec2 kEditingLift{0, 50};
 constexpr float kLiftSeconds = 0.1F;
 constexpr float kDropDelaySeconds = 0.25F;
@@ -24,7 +24,7 @@ constexpr float kDropDelaySeconds = 0.25F;
 } // namespace
 
 bool CreateGroupLayer::init() {
-    if (!initWithPanel({kFormWidth, kPanelHeight}))
+    if (!initWithFrame({kFormWidth, kFrameHeight}))
         return false;
     buttons = addFormButtons(std::bind_front(&CreateGroupLayer::onBtnCreateCallback, this),
                              std::bind_front(&CreateGroupLayer::onBtnCancelCallback, this));
@@ -44,12 +44,12 @@ bool CreateGroupLayer::init() {
 }
 
 void CreateGroupLayer::onEditingBegan(TextInputBox&) {
-    panel->runAction(act::moveBy(kLiftSeconds, kEditingLift));
+    frame->runAction(act::moveBy(kLiftSeconds, kEditingLift));
 }
 
 // The touch that ends the editing may be meant for a button, which must not slip away from under it.
 void CreateGroupLayer::onEditingEnded(TextInputBox&) {
-    panel->runAction(act::sequence(act::delay(kDropDelaySeconds), act::moveBy(kLiftSeconds, -kEditingLift)));
+    frame->runAction(act::sequence(act::delay(kDropDelaySeconds), act::moveBy(kLiftSeconds, -kEditingLift)));
 }
 
 // The name is fixed while the manager holds one.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr Size kPanelSize{240, 260};
+constexpr Size kFrameSize{240, 260};
 constexpr float kHeadFontSize = 16;
 constexpr float kMemberFontSize = 14;
 constexpr float kHighlightSeconds = 0.2F;
@@ -25,13 +25,13 @@ constexpr int kIdTextZOrder = 1;
 } // namespace
 
 bool GroupInfoLayer::init() {
-    if (!initWithPanel(kPanelSize))
+    if (!initWithFrame(kFrameSize))
         return false;
     const OnlineGroup& group = GameLogicManager::getInstance()->getOnlineGroupInfo();
     groupId = group.id;
     const auto below = [this](const TextNode* text) { return middleAt(text->getBoundingBox().y - kSpacing); };
 
-    TextNode* name = addText(group.name, kHeadFontSize, anchor::kTop, middleAt(kPanelSize.height - kMargin));
+    TextNode* name = addText(group.name, kHeadFontSize, anchor::kTop, middleAt(kFrameSize.height - kMargin));
     name->setFont(theme::kBoldFont, kHeadFontSize);
     idText = addText(formatText("ID: %s", groupId.c_str()), kHeadFontSize, anchor::kTop, below(name));
     idText->setZOrder(kIdTextZOrder);
@@ -58,7 +58,7 @@ void GroupInfoLayer::onSyncGroupInfoDone() {
     memberList->setText(text);
 
     // Neither the length of a name nor the number of members has a limit.
-    theme::fitToWidth(*memberList, kPanelSize.width - 2 * kMargin);
+    theme::fitToWidth(*memberList, kFrameSize.width - 2 * kMargin);
     memberList->setScale(std::min(memberList->getScale().y, memberListRoom / memberList->getContentSize().height));
 }
 
@@ -70,7 +70,7 @@ bool GroupInfoLayer::onTouchBegin(const Touch& touch) {
 void GroupInfoLayer::copyGroupIDHandler() {
     if (std::exchange(copying, true))
         return;
-    GraphNode* highlight = panel->addChild(ColorQuad::create({}));
+    GraphNode* highlight = frame->addChild(ColorQuad::create({}));
     highlight->setColor(color::kGray);
     highlight->setContentSize(idText->getBoundingBox().size());
     highlight->setPosition(idText->getBoundingBox().origin());

@@ -23,7 +23,6 @@ private:
     void copyGroupIDHandler();
     void copyGroupIDToClipboard() const;
     void resumeTouchAfterCopy() { copying = false; }
-    void onBtnCloseCallback(ButtonItem*) { clickAndHide(); }
 
     std::string groupId;
     TextNode* idText = nullptr;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPanelHeight = 280;
+constexpr float kFrameHeight = 280;
 constexpr float kTitleFontSize = 20;
 constexpr int kGroupInfoTag = 5;
 
@@ -57,10 +57,10 @@ OnlineGroup groupWithoutPlayer() {
 } // namespace
 
 bool InGroupOptionLayer::init() {
-    if (!initWithPanel({kFormWidth, kPanelHeight}))
+    if (!initWithFrame({kFormWidth, kFrameHeight}))
         return false;
     const TextNode* title =
-        addText(game().getOnlineGroupInfo().name, kTitleFontSize, anchor::kTop, middleAt(kPanelHeight - kMargin));
+        addText(game().getOnlineGroupInfo().name, kTitleFontSize, anchor::kTop, middleAt(kFrameHeight - kMargin));
     addButtonColumn({{"main_btn_aboutgroup.png", std::bind_front(&InGroupOptionLayer::onBtnGroupInfoCallback, this)},
                      {"main_btn_withdraw.png", std::bind_front(&InGroupOptionLayer::onBtnLeaveGroupCallback, this)},
                      {"main_btn_backgroup.png", std::bind_front(&InGroupOptionLayer::onBtnCloseCallback, this)}},

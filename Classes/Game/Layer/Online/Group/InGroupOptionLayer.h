@@ -15,7 +15,6 @@ public:
 
 private:
     void onBtnGroupInfoCallback(ButtonItem* sender);
-    void onBtnCloseCallback(ButtonItem*) { clickAndHide(); }
 
     // Leaving, step by step.
     void onBtnLeaveGroupCallback(ButtonItem* sender);

@@ -4,18 +4,18 @@
 
 namespace {
 
-constexpr float kPanelHeight = 240;
+constexpr float kFrameHeight = 240;
 
 } // namespace
 
 bool OutGroupOptionLayer::init() {
-    if (!initWithPanel({kFormWidth, kPanelHeight}))
+    if (!initWithFrame({kFormWidth, kFrameHeight}))
         return false;
     addButtonColumn(
         {{"main_btn_makegroup.png", std::bind_front(&OutGroupOptionLayer::onBtnCreateGroupInfoCallback, this)},
          {"main_btn_joingroup.png", std::bind_front(&OutGroupOptionLayer::onBtnJoinGroupCallback, this)},
          {"main_btn_backgroup.png", std::bind_front(&OutGroupOptionLayer::onBtnCloseCallback, this)}},
-        kPanelHeight / 2);
+        kFrameHeight / 2);
     return true;
 }
 

@@ -11,5 +11,4 @@ public:
 private:
     void onBtnCreateGroupInfoCallback(ButtonItem* sender);
     void onBtnJoinGroupCallback(ButtonItem* sender);
-    void onBtnCloseCallback(ButtonItem*) { clickAndHide(); }
 };
