@@ -12,10 +12,10 @@
 
 #include <filesystem>
 
-OnlineScreenTest::OnlineScreenTest() {
+OnlineScreenTest::OnlineScreenTest(int bossCount) {
     std::filesystem::copy(MORROWKEEP_PACKAGE_DIR "/data", tables.path("data"));
     std::string bosses = "id,hp,reward\r\n";
-    for (int boss = 1; boss <= 10; ++boss)
+    for (int boss = 1; boss <= bossCount; ++boss)
         bosses += formatText("%d,%d0000,%d000\r\n", boss, boss, boss);
     std::filesystem::remove(tables.path("data/Balance_Multi_Boss.csv"));
     tables.write("data/Balance_Multi_Boss.csv", bosses);

@@ -16,7 +16,7 @@ protected:
     static constexpr const char* kVictory = "チームの勝利！！";
     static constexpr double kAfterAnyLockSeconds = 60;
 
-    OnlineScreenTest();
+    explicit OnlineScreenTest(int bossCount = 10);
 
     [[nodiscard]] static OnlineRootScene& hub() { return *OnlineRootScene::getInstance(); }
     [[nodiscard]] static bool isOpen(OnlineRootScene::Tag tag);

@@ -11,6 +11,8 @@ namespace {
 
 class BossScreensTest : public OnlineScreenTest {
 protected:
+    explicit BossScreensTest(int bossCount = 10) : OnlineScreenTest(bossCount) {}
+
     /// ALICE has taken 3,000 off the first boss, and BOBBY is in his hub while her fight runs.
     void aliceOpensTheFight() {
         formGroup({"ALICE", "BOBBY"});
@@ -34,6 +36,17 @@ protected:
         EXPECT_FALSE(findText(kVictory));
         EXPECT_EQ(game().getCoin(), goldAfter);
     }
+    /// The member comes to the hub when no fight runs any more.
+    void visitLaterAs(const std::string& name) {
+        clock.advance(kAfterAnyLockSeconds);
+        visitAs(name);
+    }
+};
+
+/// The first boss is also the last, and so returns each time it is killed.
+class LastBossScreensTest : public BossScreensTest {
+protected:
+    LastBossScreensTest() : BossScreensTest(1) {}
 };
 
 TEST_F(BossScreensTest, AMemberWaitsOutAFightThenKillsTheBossAndIsPaid) {
@@ -101,6 +114,74 @@ TEST_F(BossScreensTest, TheOtherMemberIsPaidAtThePortalAfterTheNextBossWasHit) {
     tapPortal();
     EXPECT_FALSE(isOpen(Hub::kBossInfoTag));
     expectOneVictory({"1", "30%", "2000"}, gold + 2000);
+}
+
+TEST_F(BossScreensTest, TheSecondBossPaysBothMembersAfterTheFirstDid) {
+    bobbyKillsTheFirstBoss();
+    visitAs("ALICE");
+    tapPortal();
+    ASSERT_TRUE(waitUntil([] { return !isOpen(Hub::kMessageTag); }));
+    serve();
+    expectOneVictory({"1", "30%", "2000"}, 2000);
+    attack(5000);
+
+    visitLaterAs("BOBBY");
+    expectOneVictory({"1", "70%", "1000"}, 1000);
+    attack(16000);
+    watchFight();
+    expectOneVictory({"2", "75%", "BOBBY", "2000"}, 3000);
+
+    visitLaterAs("ALICE");
+    expectOneVictory({"2", "25%", "BOBBY", "4000"}, 6000);
+    EXPECT_TRUE(portal(3)->isEnabled());
+}
+
+TEST_F(LastBossScreensTest, EachKillPaysEachMemberOnce) {
+    bobbyKillsTheFirstBoss();
+    watchFight();
+    expectOneVictory({"70%", "BOBBY", "1000"}, 1000);
+
+    // She hears of this kill on entering the hub, and of the next by waiting it out.
+    visitLaterAs("ALICE");
+    expectOneVictory({"30%", "BOBBY", "2000"}, 2000);
+    attack(4000);
+    visitLaterAs("BOBBY");
+    attack(7000);
+    visitAs("ALICE");
+    tapPortal();
+    ASSERT_TRUE(waitUntil([] { return !isOpen(Hub::kMessageTag); }));
+    serve();
+    expectOneVictory({"40%", "BOBBY", "2000"}, 4000);
+
+    // A kill without her leaves her nothing.
+    visitLaterAs("BOBBY");
+    expectOneVictory({"60%", "BOBBY", "1000"}, 2000);
+    attack(11000);
+    watchFight();
+    expectOneVictory({"100%", "BOBBY", "1000"}, 3000);
+    visitLaterAs("ALICE");
+    expectOneVictory({"0%", "BOBBY", "0"}, 4000);
+}
+
+TEST_F(BossScreensTest, ANewcomerSeesTheGroupsVictoryWithoutAShare) {
+    bobbyKillsTheFirstBoss();
+    const std::string groupId = game().getOnlineGroupInfo().id;
+    visitLaterAs("CAROL");
+    tapFrame(kGroupButton);
+    tapFrame("main_btn_joingroup.png");
+    fillIn(groupId);
+    tapAndServe(kYes);
+    EXPECT_TRUE(findText("グループへの加入に成功しました！"));
+    tapAndServe(kYes);
+    expectOneVictory({"1", "0%", "0"}, 0);
+    EXPECT_TRUE(portal(2)->isEnabled());
+}
+
+TEST_F(BossScreensTest, TheHubAsksForTheBossEvenWithoutAGroup) {
+    visitAs("ALICE");
+    ASSERT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(server.requests.front().path, "/group//status");
+    EXPECT_FALSE(isOpen(Hub::kMessageTag));
 }
 
 TEST_F(BossScreensTest, ALostFightShowsNoResultAndStartsTheWait) {

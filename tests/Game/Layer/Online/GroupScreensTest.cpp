@@ -98,6 +98,12 @@ TEST_F(GroupScreensTest, TwoPlayersNameThemselvesAndPassTheGroupIdByClipboard) {
     tapFrame("main_btn_backgroup.png");
     tapFrame("main_btn_backgroup.png");
     attack(1);
+
+    clock.advance(kAfterAnyLockSeconds);
+    startAs("first");
+    enterHub();
+    serve();
+    attack(1);
 }
 
 TEST_F(GroupScreensTest, AFailedCreationCanBeRetriedAndDecliningFreesTheName) {
@@ -167,6 +173,16 @@ TEST_F(GroupScreensTest, LeavingNeedsTheServerButNotTheGroup) {
     tapAndServe(kYes);
     expectToHaveLeft();
     EXPECT_TRUE(portal(1)->isEnabled());
+}
+
+TEST_F(GroupScreensTest, AStaleAttemptToLeaveIsFollowedByTheQuestionAgain) {
+    formGroup({"ALICE", "BOBBY"});
+    askToLeave();
+    server.cannedReplies = {R"({"error":12})"};
+    tapAndServe(kYes);
+    EXPECT_THAT(textsOf(Hub::kMessageTag), ElementsAre("このグループを脱退しますか？"));
+    tapAndServe(kYes);
+    expectToHaveLeft();
 }
 
 TEST_F(GroupScreensTest, APlayerWhoHasAlreadyLeftIsToldSoAndForgetsTheGroup) {

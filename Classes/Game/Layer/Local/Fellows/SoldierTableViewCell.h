@@ -12,17 +12,18 @@ public:
 
     void updateInfo(int soldierId);
 
-private:
-    void updateInfoSoldier(const Soldier& record);
-    void updateInfoTrial();
-    void updateBonus(const Soldier& record, int level);
-
+    /// Each writes one text of the row.
     void updateLevel(int level);
     void updateCost(double exp);
     void updateAward(double exp);
     void updateEXPIncrease(double expPerSecond);
     void updateClickIncrease(double factor);
     void updateOfflineIncrease(double share);
+
+private:
+    void updateInfoSoldier(const Soldier& record);
+    void updateInfoTrial();
+    void updateBonus(const Soldier& record, int level);
 
     TextNode* levelLabel = nullptr;
     TextNode* costLabel = nullptr;

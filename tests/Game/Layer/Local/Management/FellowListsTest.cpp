@@ -52,6 +52,31 @@ TEST_F(FellowLists, AFellowIsHiredAndLevelledAndBothAreSavedAtOnce) {
     confirm("レベル: Max です。");
 }
 
+TEST_F(FellowLists, TheTrialRowIsPaidAtTheSoldiersPrice) {
+    const double price = soldier::getSoldierCostUpgrade(model().getSoldier(kTrialSoldierId), 2);
+    give(CurrencyType::EXP, price);
+    open(&LocalRootScene::showFellow);
+    EXPECT_THAT(rowTexts(0), Contains("EXP: " + format::formatEXP_short(price))) << "the two tables must agree";
+    tapRow(0);
+    sayYes();
+    confirm("レベルが上がった！");
+    EXPECT_EQ(game().getTrialLevel(), 2);
+    EXPECT_NEAR(game().getEXP(), 0, 1);
+}
+
+TEST_F(FellowLists, TheRowsKeepTheirPlacesUntilTheListIsOpenedAgain) {
+    makeRich();
+    const std::vector<int> ids = game().getSoldierTableViewList();
+    open(&LocalRootScene::showFellow);
+    game().unlockMonster(game().getAlchemyTableViewList().front());
+    tapRow(kFirstHumanRow + 1);
+    sayYes();
+    sayYes();
+    ASSERT_NE(game().getSoldierTableViewList(), ids);
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        EXPECT_EQ(rowTexts(index).front(), model().getSoldier(ids[index]).name);
+}
+
 TEST_F(FellowLists, APurchaseThatFailsAtTheLastMomentSaysSo) {
     makeRich();
     open(&LocalRootScene::showFellow);
@@ -96,6 +121,8 @@ TEST_F(FellowLists, ALongNameShrinksItsRowOnlyWhileItIsThere) {
     const auto labels = findAll<TextNode>(*cell);
     const Vec2 usual = labels[0]->getScale();
 
+    cell->updateCost(12'345);
+    EXPECT_EQ(labels[2]->getText(), "EXP: 1万2,345");
     cell->updateName("とてもとてもながいなまえのなかま");
     cell->checkFontSize();
     EXPECT_LE(labels[0]->getBoundingBox().maxX(), labels[1]->getBoundingBox().x + 0.01);

@@ -59,6 +59,7 @@ TEST_F(PopUps, TheTowerStatesItsOddsAndPaysTheWinner) {
     confirm("試練を乗り越えた！\n" + format::formatEXP_short(award) + " EXP を手に入れた！");
     EXPECT_FALSE(find<GambleLayer>());
     EXPECT_FALSE(find<DeadLayer>());
+    EXPECT_FALSE(audio.isMusicPlaying());
 }
 
 TEST_F(PopUps, APartyThatRevivedInTheBackgroundIsNotMourned) {
@@ -96,6 +97,21 @@ TEST_F(PopUps, TheWipedOutCountDownAndMayShareTheirWayBackOnce) {
     EXPECT_FALSE(findText("シェア"));
 }
 
+TEST_F(PopUps, TheWipedOutPopUpGoesWithItsTabAndComesBackAfterTheGoldShop) {
+    loseTheParty();
+    const auto first = find<DeadLayer>()->weak_from_this();
+    tapFrame("main_btn_coin.png");
+    EXPECT_TRUE(first.expired());
+    tapFrame("main_btn_battle.png");
+    ASSERT_TRUE(find<DeadLayer>());
+
+    sayYes();
+    confirm("ゴールドが足りない。\nゴールドを購入しますか？");
+    EXPECT_FALSE(find<DeadLayer>());
+    close();
+    EXPECT_TRUE(find<DeadLayer>());
+}
+
 TEST_F(PopUps, OneSwitchGovernsEffectsAndMusic) {
     SoundManager& sound = *SoundManager::getInstance();
     sound.setBackgroundMusicEnable(false);
@@ -117,6 +133,44 @@ TEST_F(PopUps, OneSwitchGovernsEffectsAndMusic) {
     EXPECT_GT(PrivateUserDefault::getLastViewDateMoreApps(), 0);
     close();
     EXPECT_FALSE(find<SettingLayer>());
+}
+
+TEST_F(PopUps, TheLeaderBoardGetsAtMostTheLargestScore) {
+    give(CurrencyType::EXP, 1e30);
+    open(&LocalRootScene::showSetting);
+    find<SettingLayer>()->onClickRanking(nullptr);
+    const std::vector<JavaArgument> score{std::numeric_limits<std::int64_t>::max(), 1};
+    EXPECT_THAT(host.callsOf("rankingReportScore"), ElementsAre(score));
+    EXPECT_EQ(host.callsOf("rankingShowLeaderBoard").size(), 1U);
+}
+
+TEST_F(PopUps, AClosingPopUpTakesNoMoreTaps) {
+    open(&LocalRootScene::showItem);
+    const Vec2 middle = VisibleArea::center();
+    find<FramedPopUp>()->hide();
+    tap(middle);
+    wait(0.25);
+    EXPECT_FALSE(find<BasePopUpLayer>());
+}
+
+TEST_F(PopUps, TheHostHearsOfListsAndSettingsButNotOfTheFormationOrTheTower) {
+    using Hub = LocalRootScene;
+    gatherFellows(7);
+    for (const auto& [opener, reports] : {std::pair(&Hub::showFellow, true),
+                                          {&Hub::showItem, true},
+                                          {&Hub::showMonsterList, true},
+                                          {&Hub::showCoinShop, true},
+                                          {&Hub::showSetting, true},
+                                          {&Hub::showFormation, false},
+                                          {&Hub::showGamble, false}}) {
+        auto codes = host.callsOf("onSceneEnter");
+        if (reports)
+            codes.insert(codes.end(), {{JavaArgument(3)}, {JavaArgument(0)}});
+        open(opener);
+        find<FramedPopUp>()->hide();
+        wait(0.25);
+        EXPECT_EQ(host.callsOf("onSceneEnter"), codes);
+    }
 }
 
 TEST_F(PopUps, AConfirmedResetStartsOverFromTheOpeningStory) {

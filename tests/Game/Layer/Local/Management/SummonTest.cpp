@@ -1,6 +1,8 @@
 #include "Game/Layer/Local/Summon/AlchemyTableView.h"
+#include "Game/Layer/Local/Summon/AlchemyTableViewCell.h"
 #include "Game/Layer/Local/Summon/AnimationLayer.h"
 #include "Game/Layer/Local/Summon/MonsterBornLayer.h"
+#include "Game/UI_Node/Cost/MonsterCostNode.h"
 #include "ManagementTest.h"
 #include "engine/render/FrameCache.h"
 
@@ -43,6 +45,18 @@ TEST_F(Summon, AMonsterNeedsLevelsThenGoldThenStones) {
     table().reloadData();
     expectTextsFit(game().getAlchemyTableViewList().size());
     shoot("monster_list_late");
+}
+
+TEST_F(Summon, ALongPriceShrinksOnlyWhileItIsThere) {
+    using enum CurrencyType;
+    constexpr Size kRow{260, 75};
+    const auto cell = AlchemyTableViewCell::create(kRow);
+    const auto* price = find<MonsterCostNode>(*cell);
+    cell->updateCostMonster({{Coin, 1e7}, {StoneRed, 999}, {StoneGreen, 999}, {StoneBlue, 999}, {StoneYellow, 999}});
+    EXPECT_LT(price->getScale().x, 1);
+    EXPECT_LE(price->getPosition().x + price->getWidth() * price->getScale().x, kRow.width);
+    cell->updateCostMonster({{Coin, 1}});
+    EXPECT_EQ(price->getScale().x, 1);
 }
 
 TEST_F(Summon, TheShowRunsItsFullLengthInSilenceAndThenClosesTheList) {
