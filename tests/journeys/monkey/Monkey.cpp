@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFingerCount = 4;
 constexpr float kLongestFrameSeconds = 0.25F; ///< As the host has it.
+constexpr float kLongestAbsenceSeconds = 20;
 constexpr float kPopUpSeconds = 0.25F;
 /// Many times what the longest way home takes: a fight, the ending, a help book and the choice of a world.
 constexpr int kPatienceTaps = 2000;
@@ -63,6 +64,7 @@ std::optional<int> hubPage() {
 
 Monkey::Monkey() : dice(GetParam()) {
     random.generator.seed(dice());
+    jumpCount = oneIn(2) ? kJumpSeconds.size() : 1 + below(kJumpSeconds.size());
 }
 
 void Monkey::hurry() {
@@ -79,9 +81,10 @@ void Monkey::play(unsigned events) {
         Habit{40, &Monkey::idle},          Habit{15, &Monkey::jumpClock},     Habit{15, &Monkey::leaveAndReturn},
         Habit{10, &Monkey::changeLink},    Habit{20, &Monkey::answerAsStore}, Habit{8, &Monkey::draw},
         Habit{2, &Monkey::restart}};
+    // Each run drops some habits and overdoes others, which finds more than one mixture for all.
     std::vector<float> weights;
     for (const Habit& habit : kHabits)
-        weights.push_back(static_cast<float>(habit.weight));
+        weights.push_back(habit.weight * (habit.act == &Monkey::tapTarget ? 1 : anyOf(std::array{0.0F, 1.0F, 3.0F})));
 
     for (unsigned event = 0; event < events && !HasFailure(); ++event) {
         DebugLog("monkey: event %u on %s", event, sight->screens.back().c_str());
@@ -244,7 +247,7 @@ void Monkey::idle() {
 }
 
 void Monkey::jumpClock() {
-    const double span = anyOf(kJumpSeconds);
+    const double span = anyOf(std::span(kJumpSeconds).first(jumpCount));
     const double seconds = oneIn(3) ? -span : span;
     DebugLog("monkey: the clock jumps by %.0f s", seconds);
     // No device's clock shows a time before 1970.
@@ -255,6 +258,7 @@ void Monkey::jumpClock() {
 void Monkey::leaveAndReturn() {
     DebugLog("monkey: background");
     enterBackground();
+    clock.advance(between(0, kLongestAbsenceSeconds));
     if (oneIn(2))
         jumpClock();
     enterForeground();

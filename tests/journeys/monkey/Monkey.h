@@ -35,7 +35,7 @@ private:
     enum class Link { Working, Failing, Down, Silent };
 
     struct Habit {
-        unsigned weight;
+        float weight;
         void (Monkey::*act)();
     };
 
@@ -97,5 +97,7 @@ private:
     std::map<std::string, unsigned> tries; ///< By the target's name.
     std::map<int, Vec2> fingers;           ///< Those that are down.
     std::string groupId;                   ///< The last one that either player saw.
+    /// How many of the clock jumps, from the shortest, this run makes. The long ones leave nobody short of EXP.
+    std::size_t jumpCount = 0;
     std::size_t answeredPurchases = 0;
 };

@@ -76,7 +76,7 @@ void Monkey::writeSave(Start start) {
         fillWallet(save, oneIn(2) ? 1e15 : 1e30, 1e9, 500);
     } else {
         hire(save, 7, 10);
-        fillWallet(save, 2e5, oneIn(2) ? 500 : 25'000, 3);
+        fillWallet(save, oneIn(2) ? 500 : 2e5, oneIn(2) ? 500 : 25'000, 3);
     }
     if (start == Start::Dead) {
         save.alive = false;
