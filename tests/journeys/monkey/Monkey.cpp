@@ -33,14 +33,24 @@ constexpr std::array kBadReplies{R"({"error":500})",
                                  "[]",
                                  "{}"};
 
-/// How much a target tempts, by a part of its name. Left alone, a monkey quits its group long before the first fight.
-constexpr std::pair<std::string_view, float> kTemptations[]{
-    {"portal", 5}, {"btn_yes", 2}, {"btn_withdraw", 0.05F}, {"OnlineRootScene main_btn_back", 0.5F}};
+/// How much more or less than others a target tempts.
+struct Temptation {
+    std::string_view partOfName;
+    float atPlay;
+    float onWayHome;
+};
 
-float temptationOf(const Sight::Target& target) {
-    for (const auto& [part, factor] : kTemptations) {
-        if (target.name.find(part) != std::string::npos)
-            return factor;
+/// Left alone, a monkey quits its group long before the first fight, and may wander for an hour on its way home.
+constexpr Temptation kTemptations[]{{"portal", 5, 0.1F},
+                                    {"btn_yes", 2, 1},
+                                    {"btn_withdraw", 0.05F, 0.05F},
+                                    {"btn_fight", 1, 0.05F},
+                                    {"OnlineRootScene main_btn_back", 0.5F, 20}};
+
+float temptationOf(const Sight::Target& target, bool homeward) {
+    for (const Temptation& temptation : kTemptations) {
+        if (target.name.find(temptation.partOfName) != std::string::npos)
+            return homeward ? temptation.onWayHome : temptation.atPlay;
     }
     return 1;
 }
@@ -102,13 +112,15 @@ void Monkey::findWayHome() {
     DebugLog("monkey: looks for the way home");
     liftAll();
     setLink(Link::Working);
-    for (int taps = 0; taps < kPatienceTaps; ++taps) {
+    homeward = true;
+    for (int taps = 0; taps < kPatienceTaps && homeward; ++taps) {
         const std::optional<int> page = hubPage();
         oneIn(10) ? turnWheel() : tapTarget();
-        if (page && hubPage() != page)
-            return;
+        homeward = !page || hubPage() == page;
         letPass(2 * kPopUpSeconds);
     }
+    if (!homeward)
+        return;
     shoot("monkey_" + std::to_string(GetParam()));
     ADD_FAILURE() << "No way leads out of " << testing::PrintToString(sight->screens) << ", which says "
                   << testing::PrintToString(texts());
@@ -136,7 +148,7 @@ Vec2 Monkey::aim() {
         ++alike[target.name];
     std::vector<float> weights;
     for (const Sight::Target& target : candidates)
-        weights.push_back(temptationOf(target) /
+        weights.push_back(temptationOf(target, homeward) /
                           std::sqrt(static_cast<float>(alike[target.name] * (1 + tries[target.name]))));
     const Sight::Target& target = candidates[chooseByWeight(weights, between(0, 1))];
     ++tries[target.name];

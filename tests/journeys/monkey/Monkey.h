@@ -93,6 +93,7 @@ private:
     std::mt19937 dice;
     TestServer server;
     Link link = Link::Working;
+    bool homeward = false;
     std::optional<Sight> sight;
     std::map<std::string, unsigned> tries; ///< By the target's name.
     std::map<int, Vec2> fingers;           ///< Those that are down.
