@@ -62,6 +62,11 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Typeface> loadTypeface(const std::string& path) = 0;
     /// A device that lacks the format keeps full precision. Null on failure.
     [[nodiscard]] virtual std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, PixelFormat format) = 0;
+    /// Decodes and creates in one, for which a device may know a thriftier way. Null on failure.
+    [[nodiscard]] virtual std::shared_ptr<Texture> loadTexture(const std::string& path, PixelFormat format) {
+        const auto bitmap = loadBitmap(path);
+        return bitmap ? createTexture(*bitmap, format) : nullptr;
+    }
     /// A texture that can be drawn into. Null on failure.
     [[nodiscard]] virtual std::shared_ptr<Texture> createTarget(int width, int height) = 0;
 

@@ -25,7 +25,7 @@ void TextureStore::setRenderer(Renderer* device) {
 std::shared_ptr<Texture> TextureStore::load(const std::string& file) {
     if (auto texture = find(file))
         return texture;
-    return add(file, renderer ? renderer->loadBitmap(pathOf(file)) : std::nullopt);
+    return add(file, renderer ? renderer->loadTexture(pathOf(file), defaultFormat) : nullptr);
 }
 
 void TextureStore::loadAsync(const std::string& file, const void* owner, Completion completion) {
@@ -51,9 +51,11 @@ void TextureStore::update() {
             return;
         Load request = std::move(loads.front());
         loads.pop_front();
-        const bool decoded = request.bitmap.valid() && !find(request.file);
-        const auto texture = decoded ? add(request.file, request.bitmap.get()) : load(request.file);
-        request.completion(texture);
+        if (request.bitmap.valid() && !find(request.file)) {
+            if (const auto bitmap = request.bitmap.get())
+                add(request.file, renderer->createTexture(*bitmap, defaultFormat));
+        }
+        request.completion(load(request.file));
     }
 }
 
@@ -62,8 +64,7 @@ std::shared_ptr<Texture> TextureStore::find(const std::string& file) const {
     return found == textures.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<Texture> TextureStore::add(const std::string& file, const std::optional<Bitmap>& bitmap) {
-    auto texture = bitmap ? renderer->createTexture(*bitmap, defaultFormat) : nullptr;
+std::shared_ptr<Texture> TextureStore::add(const std::string& file, std::shared_ptr<Texture> texture) {
     if (texture)
         textures[pathOf(file)] = texture;
     else

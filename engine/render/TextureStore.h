@@ -41,7 +41,7 @@ private:
     };
 
     std::shared_ptr<Texture> find(const std::string& file) const;
-    std::shared_ptr<Texture> add(const std::string& file, const std::optional<Bitmap>& bitmap);
+    std::shared_ptr<Texture> add(const std::string& file, std::shared_ptr<Texture> texture);
 
     Renderer* renderer = nullptr;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;

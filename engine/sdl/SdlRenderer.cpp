@@ -1,10 +1,9 @@
 #include "engine/sdl/SdlRenderer.h"
 
-#include "engine/sdl/SdlHandle.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlTypeface.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <algorithm>
 
@@ -15,7 +14,6 @@ constexpr int kBytesPerPixel = sizeof(Rgba);
 constexpr Uint32 kFullFormat = SDL_PIXELFORMAT_ARGB8888;
 /// Converting a large picture in bands keeps its second copy small.
 constexpr int kRowsPerUpload = 16;
-constexpr png_uint_32 kLargestSidePixels = 16384;
 
 class SdlTexture final : public Texture {
 public:
@@ -52,21 +50,20 @@ SDL_Texture* handleOf(Texture* texture) {
     return texture ? static_cast<SdlTexture*>(texture)->handle : nullptr;
 }
 
+SDL_RendererInfo infoOf(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    return info;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer) : device(sdlRenderer, SDL_DestroyRenderer) {}
 
 std::optional<Bitmap> SdlRenderer::loadBitmap(const std::string& path) const {
-    // libpng decodes straight into the bitmap. Going through an SDL surface would hold each sheet twice.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const SdlHandle<png_image, png_image_free> reading(&image);
-    if (!png_image_begin_read_from_file(&image, path.c_str()) ||
-        std::max(image.width, image.height) > kLargestSidePixels)
-        return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{int(image.width), int(image.height), std::vector<Rgba>(std::size_t{image.width} * image.height)};
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+    PngFile file(path);
+    Bitmap bitmap{file.width(), file.height(), std::vector<Rgba>(std::size_t(file.width()) * file.height())};
+    if (!file.decode(PNG_FORMAT_RGBA, bitmap.pixels.data(), bitmap.width * kBytesPerPixel))
         return std::nullopt;
     return bitmap;
 }
@@ -84,6 +81,21 @@ std::shared_ptr<Texture> SdlRenderer::createTexture(const Bitmap& bitmap, PixelF
     return texture;
 }
 
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path, PixelFormat format) {
+    if (!(infoOf(device.get()).flags & SDL_RENDERER_SOFTWARE))
+        return Renderer::loadTexture(path, format);
+    // A software texture is main memory, so decoding straight into it spares a second copy of the picture.
+    PngFile file(path);
+    auto texture = makeTexture(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, file.width(), file.height());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(handleOf(texture.get()), nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    const bool decoded = file.decode(PNG_FORMAT_BGRA, pixels, pitch);
+    SDL_UnlockTexture(handleOf(texture.get()));
+    return decoded ? texture : nullptr;
+}
+
 std::shared_ptr<Texture> SdlRenderer::createTarget(int width, int height) {
     return makeTexture(kFullFormat, SDL_TEXTUREACCESS_TARGET, width, height);
 }
@@ -97,8 +109,7 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(std::uint32_t format, int acce
 }
 
 bool SdlRenderer::supports(std::uint32_t format) const {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device.get(), &info);
+    const SDL_RendererInfo info = infoOf(device.get());
     return std::count(info.texture_formats, info.texture_formats + info.num_texture_formats, format) > 0;
 }
 

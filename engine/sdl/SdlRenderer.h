@@ -13,6 +13,7 @@ public:
     [[nodiscard]] std::optional<Bitmap> loadBitmap(const std::string& path) const override;
     [[nodiscard]] std::unique_ptr<Typeface> loadTypeface(const std::string& path) override;
     [[nodiscard]] std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, PixelFormat format) override;
+    [[nodiscard]] std::shared_ptr<Texture> loadTexture(const std::string& path, PixelFormat format) override;
     [[nodiscard]] std::shared_ptr<Texture> createTarget(int width, int height) override;
     [[nodiscard]] Size outputSize() const override;
     void begin(Texture* target, Rgba background) override;

@@ -14,6 +14,9 @@ public:
     [[nodiscard]] std::optional<Bitmap> loadBitmap(const std::string& path) const override {
         return std::filesystem::exists(path) ? std::optional(Bitmap{1, 1, {Rgba()}}) : std::nullopt;
     }
+    [[nodiscard]] std::shared_ptr<Texture> loadTexture(const std::string& path, PixelFormat format) override {
+        return Renderer::loadTexture(path, format); // NOLINT(bugprone-parent-virtual-call): by way of loadBitmap.
+    }
 };
 
 } // namespace
