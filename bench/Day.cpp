@@ -20,6 +20,7 @@ constexpr int kRounds = 17;
 /// The first rounds fill the caches and unload the sheets that belong to one scene.
 constexpr int kWarmUpRounds = 2;
 constexpr int kSecondsAway = 60;
+constexpr int kSecondsToArrive = 5;
 /// The longest frame that the host lets the game see.
 constexpr int kFramesPerSecond = 4;
 constexpr int kSecondsPerDrawing = 30;
@@ -49,25 +50,29 @@ void play(BenchGame& game, int seconds, bool tapping) {
     }
 }
 
-/// Goes to each other scene and back, and ends on the battle page.
-void playRound(BenchGame& game) {
+/// Goes to each other scene and back, and ends on the battle page. Returns the changes of scene that it saw.
+int playRound(BenchGame& game) {
+    int changes = 0;
     const std::array<void (*)(), 3> trips{[] { LocalRootScene::getInstance()->showBoss(); },
                                           [] { fadeToScene(kFadeSeconds, SelectWorldScene::create()); },
                                           [] { fadeToScene(kFadeSeconds, OnlineRootScene::create()); }};
-    const int secondsAtHome = kDaySeconds / kRounds / int(trips.size()) - kSecondsAway + 1;
+    const int secondsAtHome = kDaySeconds / kRounds / int(trips.size()) - kSecondsAway;
     for (const auto leave : trips) {
         // With nothing to strike with the boss fight is lost, and so the game never ends.
         GameLogicManager::getInstance()->getUserGameData()->currency[CurrencyType::EXP] = 0;
         leave();
-        play(game, kSecondsAway, false);
+        play(game, kSecondsToArrive, false);
+        changes += LocalRootScene::getInstance() ? 0 : 2;
+        play(game, kSecondsAway - kSecondsToArrive, false);
         if (!LocalRootScene::getInstance())
             fadeToScene(kFadeSeconds, LocalRootScene::create());
-        play(game, 2, false);
+        play(game, kSecondsToArrive, false);
         for (const int tab : {LocalRootScene::kCoinTab, LocalRootScene::kBattleTab}) {
             LocalRootScene::getInstance()->changeToTab(tab);
             play(game, secondsAtHome / 2, GameLogicManager::getInstance()->isAlive());
         }
     }
+    return changes;
 }
 
 /// Memory at the same point of the round, early and at the end of 24 hours of the game's time.
@@ -76,7 +81,7 @@ void Day(benchmark::State& state) {
     game.launch();
     for ([[maybe_unused]] auto iteration : state) {
         for (int round = 1; round <= kRounds; ++round) {
-            playRound(game);
+            state.counters["scene_changes"].value += playRound(game);
             const std::string when = round <= kWarmUpRounds ? "early" : "end";
             state.counters["heap_MB_" + when] = heapMB();
             state.counters["resident_MB_" + when] = residentMB();

@@ -3,10 +3,8 @@
 #include <utility>
 
 std::optional<Bitmap> RecordingRenderer::loadBitmap(const std::string& path) const {
-    auto bitmap = device.loadBitmap(path);
-    const std::scoped_lock lock(decodedMutex);
-    decoded.push_back(path);
-    return bitmap;
+    noteDecoded(path);
+    return device.loadBitmap(path);
 }
 
 std::unique_ptr<Typeface> RecordingRenderer::loadTypeface(const std::string& path) {
@@ -16,6 +14,12 @@ std::unique_ptr<Typeface> RecordingRenderer::loadTypeface(const std::string& pat
 std::shared_ptr<Texture> RecordingRenderer::createTexture(const Bitmap& bitmap, PixelFormat format) {
     ++texturesMade;
     return device.createTexture(bitmap, format);
+}
+
+std::shared_ptr<Texture> RecordingRenderer::loadTexture(const std::string& path, PixelFormat format) {
+    noteDecoded(path);
+    ++texturesMade;
+    return device.loadTexture(path, format);
 }
 
 std::shared_ptr<Texture> RecordingRenderer::createTarget(int width, int height) {
@@ -58,6 +62,11 @@ void RecordingRenderer::replay(const Frame& frame) {
     for (const auto& call : frame)
         call(device);
     device.present();
+}
+
+void RecordingRenderer::noteDecoded(const std::string& path) const {
+    const std::scoped_lock lock(decodedMutex);
+    decoded.push_back(path);
 }
 
 std::vector<std::string> RecordingRenderer::decodedPictures() const {

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] std::optional<Bitmap> loadBitmap(const std::string& path) const override;
     [[nodiscard]] std::unique_ptr<Typeface> loadTypeface(const std::string& path) override;
     [[nodiscard]] std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, PixelFormat format) override;
+    [[nodiscard]] std::shared_ptr<Texture> loadTexture(const std::string& path, PixelFormat format) override;
     [[nodiscard]] std::shared_ptr<Texture> createTarget(int width, int height) override;
     [[nodiscard]] Size outputSize() const override { return device.outputSize(); }
     void begin(Texture* target, Rgba background) override;
@@ -34,6 +35,8 @@ public:
     int mostDrawCalls = 0; ///< In one frame.
 
 private:
+    void noteDecoded(const std::string& path) const;
+
     Renderer& device;
     Frame frameUnderWay;
     int drawCalls = 0;
