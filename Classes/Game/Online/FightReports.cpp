@@ -6,21 +6,13 @@
 #include "Utils/TimerHelper.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace online {
 namespace {
 
 using Attacks = std::vector<OnlineAttack>;
-using Position = Attacks::const_iterator;
-
-/// The attacks before a position, back to the defeat that came before the last of them.
-Attacks roundEndingAt(const Attacks& history, Position end) {
-    auto begin = end;
-    while (begin != history.begin() && (begin == end || !std::prev(begin)->boss_defeated))
-        --begin;
-    return {begin, end};
-}
 
 /// The group's entry has the time of joining, which the player's own record lacks.
 OnlineMember storedMember() {
@@ -30,13 +22,23 @@ OnlineMember storedMember() {
     return member;
 }
 
-VariantMap reportOn(int bossId, Attacks round, bool win) {
-    const OnlineMember player = storedMember();
-    VariantMap report{{"win", win}, {"last_player_id", round.empty() ? "" : round.back().attack_member}};
+/// Whether the player attacked in the round that the last of these attacks ended, and it did not end before he joined.
+bool hasShare(const Attacks& attacks, const OnlineMember& player) {
     // Leaving forgets what was paid, so without this a member who came back would be paid again.
-    if (win && std::ranges::all_of(round, [&](const auto& attack) { return attack.start_time < player.join_time; }))
-        round.clear();
-    logic::getRewardFromMultiBoss(bossId, round, player, report);
+    if (attacks.back().start_time < player.join_time)
+        return false;
+    const auto earlierDefeat =
+        std::find_if(std::next(attacks.rbegin()), attacks.rend(), std::mem_fn(&OnlineAttack::boss_defeated));
+    return std::ranges::count(attacks.rbegin(), earlierDefeat, player.id, &OnlineAttack::attack_member) > 0;
+}
+
+/// For a win the attacks end with the defeat.
+VariantMap reportOn(int bossId, Attacks attacks, bool win) {
+    const OnlineMember player = storedMember();
+    VariantMap report{{"win", win}, {"last_player_id", attacks.empty() ? "" : attacks.back().attack_member}};
+    if (win && !hasShare(attacks, player))
+        attacks.clear();
+    logic::getRewardFromMultiBoss(bossId, attacks, player, report);
     return report;
 }
 
@@ -49,7 +51,7 @@ VariantMap reportSince(const OnlineBoss& known, const OnlineBoss& newer) {
         return attack.boss_defeated && attack.boss_id == known.id;
     });
     const bool win = defeat != history.end();
-    return reportOn(known.id, roundEndingAt(history, win ? std::next(defeat) : defeat), win);
+    return reportOn(known.id, Attacks(history.begin(), win ? std::next(defeat) : defeat), win);
 }
 
 std::optional<VariantMap> findUnpaidVictory() {
@@ -61,7 +63,7 @@ std::optional<VariantMap> findUnpaidVictory() {
         const int bossId = attack->boss_id;
         if (!attack->boss_defeated || !model.haveMultiModeBoss(bossId))
             continue;
-        VariantMap report = reportOn(bossId, roundEndingAt(history, std::next(attack)), true);
+        VariantMap report = reportOn(bossId, Attacks(history.begin(), std::next(attack)), true);
         if (valueAt(report, "reward").toDouble() <= 0)
             continue;
         const auto payments = std::ranges::count(game.getOnlineData().boss_reward, bossId);

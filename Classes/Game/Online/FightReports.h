@@ -9,7 +9,8 @@ struct OnlineBoss;
 /// The stored player's share in the group's fights, as the fight reports of OnlineEvents.h.
 ///
 /// A boss's history falls into rounds, each ended by a defeating attack; only the last boss has more than one.
-/// A share comes from one round alone, and a round that was over before the player joined holds none for him.
+/// A round holds a share for those who attacked in it, unless it was over before they joined. The share is worked out
+/// from all rounds so far, so each further killing attack on the last boss halves it.
 namespace online {
 
 /// What became of a boss since the player last saw it. It is a win when the newer history, beyond the known one,

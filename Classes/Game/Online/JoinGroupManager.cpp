@@ -64,10 +64,13 @@ void JoinGroupManager::onGetGroupInfoServiceDone(const OnlineGroup* found) {
 }
 
 void JoinGroupManager::onUpdateGroupInfoDone(bool ok, std::uint64_t /*version*/) {
-    if (ok)
-        finishJoining();
-    else
+    if (!ok) {
         report(OnlineResultCode::JoinFailed);
+        return;
+    }
+    // If the answer to his leaving was lost, the old group's payments are still on record and would block these.
+    GameLogicManager::getInstance()->clearBossInfo();
+    finishJoining();
 }
 
 void JoinGroupManager::finishJoining() {

@@ -84,7 +84,7 @@ TEST_F(BossFightTest, AShareThatNobodyShowedSurvivesARestart) {
     EXPECT_EQ(collectVictories(), 0);
 }
 
-TEST_F(BossFightTest, TheLastBossReturnsAndPaysForEachRoundAlone) {
+TEST_F(BossFightTest, TheLastBossReturnsAndPaysItsAttackersHalfWithEachFurtherKill) {
     fight("BOBBY", 1e6);
     fight("BOBBY", 1e6);
     fight("ALICE", 5000);
@@ -99,7 +99,7 @@ TEST_F(BossFightTest, TheLastBossReturnsAndPaysForEachRoundAlone) {
     EXPECT_EQ(collectVictories(), 20000);
 
     fight("BOBBY", 1e6);
-    EXPECT_EQ(collectVictories(), 10000);
+    EXPECT_EQ(collectVictories(), 5000);
     become("ALICE");
     EXPECT_THAT(syncBoss().map(), Reports(VariantMap{{"win", true}, {"reward", 0.0}}));
     EXPECT_EQ(collectVictories(), 0);
@@ -119,6 +119,16 @@ TEST_F(BossFightTest, ANewcomerOrAMemberWhoComesBackSeesAVictoryWithoutAShare) {
     EXPECT_TRUE(OnlineDataManager::getInstance()->getKeptVictory());
     EXPECT_EQ(collectVictories(), 0);
     EXPECT_EQ(game().getOnlineBoss().id, 3);
+}
+
+TEST_F(BossFightTest, AMemberWhoMissedTheAnswerToHisLeavingIsPaidInHisNextGroup) {
+    const std::string nextGroupId = formGroup({"CAROL"});
+    fight("BOBBY", 1e6);
+    EXPECT_EQ(collectVictories(), 300);
+    game().getOnlineGroupInfo().members.pop_back(); // All that a later read of the group tells him.
+    ASSERT_EQ(join(nextGroupId), OnlineResultCode::Success);
+    fight("BOBBY", 1e6);
+    EXPECT_EQ(collectVictories(), 300);
 }
 
 TEST_F(BossFightTest, ReadsThatOverlapAreAllAnswered) {

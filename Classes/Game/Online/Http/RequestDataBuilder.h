@@ -8,7 +8,7 @@
 class RequestDataBuilder {
 public:
     /// The first value pushed under a name stays.
-    void push(const std::string& name, Variant value) { fields.try_emplace(name, std::move(value)); }
+    void push(const std::string& name, const Variant& value) { fields.try_emplace(name, value); }
     [[nodiscard]] std::string getData() const { return buildParamsData(fields); }
 
     /// "name=value" pairs joined by "&", in no particular order, with the values percent-encoded.

@@ -151,14 +151,14 @@ TEST_F(LastBossScreensTest, EachKillPaysEachMemberOnce) {
     tapPortal();
     ASSERT_TRUE(waitUntil([] { return !isOpen(Hub::kMessageTag); }));
     serve();
-    expectOneVictory({"40%", "BOBBY", "2000"}, 4000);
+    expectOneVictory({"70%", "BOBBY", "2000"}, 4000);
 
     // A kill without her leaves her nothing.
     visitLaterAs("BOBBY");
-    expectOneVictory({"60%", "BOBBY", "1000"}, 2000);
+    expectOneVictory({"100%", "BOBBY", "500"}, 1500);
     attack(11000);
     watchFight();
-    expectOneVictory({"100%", "BOBBY", "1000"}, 3000);
+    expectOneVictory({"100%", "BOBBY", "250"}, 1750);
     visitLaterAs("ALICE");
     expectOneVictory({"0%", "BOBBY", "0"}, 4000);
 }
