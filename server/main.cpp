@@ -48,9 +48,7 @@ void serve(const Options& options) {
     });
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options options;
     CLI::App app("The group server of Morrowkeep", "morrowkeep-server");
     app.add_option_function<std::string>(
@@ -61,15 +59,23 @@ int main(int argc, char** argv) {
     app.footer("MORROWKEEP_REQUEST_SALT and MORROWKEEP_PAYLOAD_PASSPHRASE must be set as they are for the players.");
     try {
         app.parse(argc, argv);
-        serve(options);
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::ParseError& error) {
         ErrorLog("%s (see --help)", error.what());
         return kBadUsageExitCode;
+    }
+    serve(options);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
         ErrorLog("%s", error.what());
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

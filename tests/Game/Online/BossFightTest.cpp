@@ -2,6 +2,8 @@
 #include "Game/Online/OnlineDataManager.h"
 #include "OnlineTest.h"
 
+#include <list>
+
 using online_event::codeOf;
 
 namespace {
@@ -38,6 +40,24 @@ TEST_F(BossFightTest, AFightLocksTheBossForItsLength) {
     EXPECT_TRUE(syncBoss().isNone());
     EXPECT_EQ(codeOf(attack(700)), OnlineResultCode::Success);
     EXPECT_EQ(game().getOnlineBoss().id, 1) << "at exactly 0 hit points it lives";
+}
+
+TEST_F(BossFightTest, OfAttacksSentAtOnceExactlyOneIsGranted) {
+    constexpr int kAttacks = 8;
+    struct : AdquireLockServiceDelegate {
+        void didServiceAdquireLockFinish(const OnlineBoss*, OnlineResultCode code) override { ++counts[code]; }
+        std::map<OnlineResultCode, int> counts;
+    } answers;
+    std::list<AdquireLockService> services;
+    OnlineBoss boss;
+    for (int i = 0; i < kAttacks; ++i) {
+        ++boss.version;
+        boss.history = {{1, i % 2 ? "id-ALICE" : "id-BOBBY", 0, 12, 1, false}};
+        services.emplace_back(&answers).sendRequest(boss, game().getOnlineGroupInfo(), game().getOnlineData());
+    }
+    server.settle();
+    EXPECT_EQ(answers.counts[OnlineResultCode::Success], 1);
+    EXPECT_EQ(answers.counts[OnlineResultCode::Locked], kAttacks - 1);
 }
 
 TEST_F(BossFightTest, FractionalLockLengthsPassTheSignatureCheck) {
