@@ -67,7 +67,8 @@ std::optional<VariantMap> findUnpaidVictory() {
         if (valueAt(report, "reward").toDouble() <= 0)
             continue;
         const auto payments = std::ranges::count(game.getOnlineData().boss_reward, bossId);
-        const bool payable = payments == 0 || bossId == model.getMultiBossMaxID();
+        // The same test as receiveReward's: a victory that it refuses to pay would be reported for ever.
+        const bool payable = payments == 0 || bossId == model.getMultiBossCount();
         if (++sharesByBoss[bossId] > payments && payable)
             return report;
     }
