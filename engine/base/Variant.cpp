@@ -1,11 +1,22 @@
 #include "engine/base/Variant.h"
 
-#include "engine/base/Text.h"
-
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+
+/// As printf's %g writes it, in a fraction of the time: a save is mostly numbers.
+std::string withDigits(double number, int significantDigits) {
+    std::array<char, sizeof "-1.234567890123456e+308"> text{};
+    return {text.data(),
+            std::to_chars(text.begin(), text.end(), number, std::chars_format::general, significantDigits).ptr};
+}
+
+} // namespace
 
 Variant::Variant(const char* text) : Variant(std::string(text ? text : "")) {}
 Variant::Variant(std::string text) : held(Kind::String), shared(std::make_shared<std::string>(std::move(text))) {}
@@ -45,9 +56,9 @@ std::string Variant::toString() const {
     case Kind::Int:
         return std::to_string(toInt());
     case Kind::Float:
-        return formatText("%.7g", number);
+        return withDigits(number, 7);
     case Kind::Double:
-        return formatText("%.16g", number);
+        return withDigits(number, 16);
     case Kind::Bool:
         return toBool() ? "true" : "false";
     default:
