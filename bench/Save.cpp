@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr int kSaves = 300;
+/// A disk's speed drifts, so that only many short runs compare well.
+void inShortRuns(benchmark::internal::Benchmark* runs) {
+    runs->Iterations(20)->Repetitions(199)->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
 
 void Save(benchmark::State& state) {
     const BenchGame game;
@@ -54,6 +57,6 @@ void SaveDurableFloor(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Save)->Iterations(kSaves)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveFloor)->Iterations(kSaves)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveDurableFloor)->Iterations(kSaves)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Save)->Apply(inShortRuns);
+BENCHMARK(SaveFloor)->Apply(inShortRuns);
+BENCHMARK(SaveDurableFloor)->Apply(inShortRuns);
