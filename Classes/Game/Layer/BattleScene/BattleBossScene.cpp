@@ -18,8 +18,12 @@
 #include "engine/scene/SceneRunner.h"
 #include "engine/scene/VisibleArea.h"
 
+#include <algorithm>
+
 namespace {
 
+/// On a smaller circle, as a wide window would give, the fellows hide each other.
+constexpr float kLeastPartyRadiusPoints = 100;
 constexpr float kGaugeRoomPoints = 80;
 constexpr float kEntrySeconds = 2;
 constexpr float kStartTextFontSize = 15;
@@ -61,7 +65,9 @@ void BattleBossScene::initBackground(const Boss& record) {
 }
 
 void BattleBossScene::initParty() {
-    arc = PartyArc(fieldRect.center(), fieldRect.height / 3, fieldRect.maxX());
+    const float drop = fieldRect.height / 3;
+    const float radius = std::max(drop, kLeastPartyRadiusPoints);
+    arc = PartyArc(fieldRect.center() + Vec2{0, radius - drop}, radius, fieldRect.maxX());
     player = addChild(createOrBlank<PlayerSprite>(), kPlayer, kPlayer);
     player->setPosition(arc.playerPosition());
     PartyArc::forEachFellow([this](const UserSoldier& soldier, int position) { createSoldier(soldier, position); });

@@ -3,6 +3,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/DeadLayer.h"
 #include "Game/Object/Battle/FellowSprite.h"
+#include "Game/Object/Battle/PlayerSprite.h"
 #include "Game/Object/Coin/CoinSprite.h"
 #include "Utils/PrivateUserDefault.h"
 #include "Utils/TimerHelper.h"
@@ -114,6 +115,7 @@ TEST_F(IdlePages, BothPagesFitEveryWindow) {
         ASSERT_EQ(findAll<FellowSprite>().size(), 6U);
         for (const FellowSprite* fellow : findAll<FellowSprite>())
             EXPECT_TRUE(fellow->getWorldBox().x >= 0 && fellow->getWorldBox().maxX() <= points.width);
+        EXPECT_GT(find<PlayerSprite>()->getPosition().y, LocalRootScene::getInstance()->getDrawableRect().y);
         EXPECT_TRUE(findFrame("main_btn_editing.png"));
         shoot("battle-" + std::to_string(int(points.height)));
         tapFrame("main_btn_coin.png");

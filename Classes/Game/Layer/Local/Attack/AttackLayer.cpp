@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kGridObjects = 12;
 constexpr float kHudMarginPoints = 2;
+constexpr float kPlayerClearancePoints = 24;
 constexpr float kItemRowDropPoints = 20;
 constexpr float kItemGapPoints = 10;
 /// A page entered this soon after a death still shows the death's advertisement.
@@ -69,7 +70,10 @@ void AttackLayer::initBackground() {
 }
 
 void AttackLayer::initParty() {
-    arc = PartyArc(area.center(), VisibleArea::size().width / 2.5F * theme::lowWindowScale(), area.width);
+    const float radius = VisibleArea::size().width / 2.5F * theme::lowWindowScale();
+    // In a wide window a circle around the middle would put the party behind the tabs.
+    const float centerY = std::max(area.midY(), area.y + kPlayerClearancePoints + radius);
+    arc = PartyArc({area.midX(), centerY}, radius, area.width);
     playerSprite = addChild(createOrBlank<PlayerSprite>(), kPlayer, kPlayer);
     playerSprite->attack();
     playerSprite->setPosition(arc.playerPosition());

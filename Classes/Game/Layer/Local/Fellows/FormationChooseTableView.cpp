@@ -22,7 +22,7 @@ bool FormationChooseTableView::init() {
     reloadFellowID();
 
     // The frame holds at most a party's worth of rows, as large as they fit; the rest scroll.
-    const Rect room = hub().getDrawableRectWithIconAds();
+    const Rect room = listRoom(hub().getDrawableRectWithIconAds());
     const int mostRows = GameLogicManager::getInstance()->getMaxAttackingSoldier();
     const auto rows = static_cast<float>(std::clamp(static_cast<int>(ids.size()), 1, mostRows));
     const float tallest = (room.height * kLargestShare.height - 2 * kMargin.y) / rows - kRowGap;

@@ -27,7 +27,7 @@ bool FormationTableView::init() {
         return false;
 
     // The header is as large as a row, and the whole party shows beneath it.
-    const Rect room = hub().getDrawableRectWithIconAds();
+    const Rect room = listRoom(hub().getDrawableRectWithIconAds());
     const float height = room.height * kHeightShare;
     const float slotHeight = (height - 2 * kMargin.y) / static_cast<float>(getRowCount() + 1);
     const Size row = rowOfWidth((slotHeight - kRowGap) * kRowAspect);

@@ -26,7 +26,7 @@ std::string ListPopUp::obtainedText(int soldierId) {
 }
 
 Size ListPopUp::fullFrameSize() {
-    return hub().getRootRectWithIconAds().size() * kFullFrameShare;
+    return listRoom(hub().getRootRectWithIconAds()).size() * kFullFrameShare;
 }
 
 Rect ListPopUp::insideFrame(Vec2 margin) const {

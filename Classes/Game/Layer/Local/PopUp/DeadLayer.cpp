@@ -13,8 +13,11 @@
 #include "Utils/SoundManager.h"
 #include "Utils/TimerHelper.h"
 #include "engine/base/Text.h"
+#include "engine/scene/VisibleArea.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/ButtonMenu.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,10 +37,11 @@ bool DeadLayer::init(Callback onOk) {
     offersShare = !GameLogicManager::getInstance()->didRevivedByTwitter();
 
     const Rect room = LocalRootScene::getInstance()->getDrawableRectWithIconAds();
-    frame = addChild(theme::makePanel(theme::kDialogPanel, kFrameShare * room.width));
+    const float width = std::min(room.width, VisibleArea::size().height);
+    frame = addChild(theme::makePanel(theme::kDialogPanel, kFrameShare * width));
     frame->setPosition(room.center() + Vec2{0, room.height * kRaiseShare});
     addMessage(addButtons() + kMargin);
-    fitBelow(room.maxY());
+    fitInto(room);
     return true;
 }
 
@@ -64,9 +68,12 @@ void DeadLayer::addMessage(float bottom) {
     updateCountDown(GameLogicManager::getInstance()->getDeadRemainingTime());
 }
 
-void DeadLayer::fitBelow(float top) {
-    if (const Rect box = frame->getBoundingBox(); box.maxY() > top)
-        frame->setScale((top - box.y) / box.height);
+void DeadLayer::fitInto(const Rect& room) {
+    // In a wide window the frame is higher than the room. It rises, or the tabs would cover its buttons.
+    if (const Rect box = frame->getBoundingBox(); box.y < room.y)
+        frame->setPosition({room.midX(), room.y + box.height / 2});
+    else if (box.maxY() > room.maxY())
+        frame->setScale((room.maxY() - box.y) / box.height);
 }
 
 void DeadLayer::updateCountDown(double seconds) {

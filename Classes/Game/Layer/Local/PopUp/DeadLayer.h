@@ -29,7 +29,7 @@ private:
     /// Returns the buttons' top.
     float addButtons();
     void addMessage(float bottom);
-    void fitBelow(float top);
+    void fitInto(const Rect& room);
 
     void btnOKCallback(ButtonItem* sender);
     void onBtnTwitterCallback(ButtonItem* sender);

@@ -41,13 +41,14 @@ void HelpLayer::addBackground() {
         MenuItemSpriteFrame::create("help_back.png", "", std::bind_front(&HelpLayer::closeHelp, this));
     const Vec2 stretch = GameViewHelper::getBGScaleRate();
     background->setScale(stretch.x, stretch.y);
+    theme::stretchToWindowWidth(*background);
     addChild(ButtonMenu::create({background}))->setPosition(VisibleArea::center());
 }
 
 void HelpLayer::addPage(int page) {
     const Vec2 stretch = GameViewHelper::getBGScaleRate();
     ImageNode* picture = addChild(ImageNode::create(kPagePictures.at(page)));
-    picture->setScale(std::min(stretch.x, stretch.y));
+    picture->setScale(std::min({stretch.x, stretch.y, VisibleArea::size().height / picture->getContentSize().height}));
     picture->setPosition(VisibleArea::center() + Vec2{VisibleArea::size().width * static_cast<float>(pages.size()), 0});
     pages.push_back(picture);
 }

@@ -59,6 +59,7 @@ void BossMapContainer::addBackgrounds(float width) {
     for (int i = 0; i < kBackgroundCount; ++i) {
         ImageNode* background = addChild(ImageNode::create(formatText("main_back_fightselect_%d.png", i + 1)), i, i);
         background->place(anchor::kBottomLeft, {0, height});
+        theme::stretchToWindowWidth(*background);
         height = background->getBoundingBox().maxY();
     }
     setContentSize({width, height});

@@ -6,19 +6,23 @@
 #include "Utils/Format.h"
 #include "engine/base/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 // Shares of the hub's drawable rectangle.
 constexpr float kWidthShare = 0.7F;
 constexpr float kHeightShare = 0.6F;
 
+/// What the title, the rows and the button need.
+constexpr float kLeastHeight = 228;
 constexpr float kFontSize = 14;
 
 } // namespace
 
 bool BossResultLayer::init(const VariantMap& report) {
     const Rect area = hub().getDrawableRect();
-    if (!initWithFrame({area.width * kWidthShare, area.height * kHeightShare}))
+    if (!initWithFrame({area.width * kWidthShare, std::max(area.height * kHeightShare, kLeastHeight)}))
         return false;
 
     const bool win = valueAt(report, "win").toBool();

@@ -212,4 +212,25 @@ TEST_F(PopUps, TheHelpSlidesBetweenItsEndsAndReleasesItsSheet) {
     EXPECT_FALSE(findFrame("help_btn_l.png"));
 }
 
+TEST_F(PopUps, TheListsAndTheRevivalAreWithinReachInAWideWindow) {
+    kill();
+    windowPoints = {568, 320};
+    launchInWorld();
+    gatherFellows(8);
+    for (const auto opener : {&LocalRootScene::showFellow, &LocalRootScene::showFormation, &LocalRootScene::showItem,
+                              &LocalRootScene::showMonsterList, &LocalRootScene::showCoinShop}) {
+        open(opener);
+        const Rect list = table().getWorldBox();
+        EXPECT_GT(list.height, 2 * row(0).getWorldBox().height);
+        EXPECT_TRUE(list.y > 0 && list.maxY() < windowPoints.height);
+        close();
+        ASSERT_FALSE(find<ScrollTable>());
+    }
+
+    loseTheParty();
+    sayYes();
+    confirm("10,000 G ですぐに復活しますか？");
+    EXPECT_TRUE(game().isAlive());
+}
+
 } // namespace
