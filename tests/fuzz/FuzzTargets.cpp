@@ -158,7 +158,7 @@ void fuzzRequest(const std::string& bytes) {
     const GameSettings& secrets = GameSettings::current();
     server::GroupApi api(":memory:", secrets, [] { return 1000.0; });
     const auto post = [&](const std::string& path, const std::string& body) {
-        const VariantMap reply = JSONUtils::getInstance()->valueFromString(api.handle({true, path, body})).map();
+        VariantMap reply = JSONUtils::getInstance()->valueFromString(api.handle({true, path, body})).map();
         const Variant& error = valueAt(reply, "error");
         require(error.kind() == Variant::Kind::Int && error.toInt() != 500, "every reply has a plain error code");
         return reply;

@@ -28,7 +28,7 @@ protected:
     SimulatedPlayer::Diary play(const Route& route, SimulatedPlayer::Habits habits = {}) {
         // A whole game logs far too much to keep.
         setLogSink([](LogLevel level, const std::string& line) { EXPECT_EQ(level, LogLevel::Debug) << line; });
-        const auto diary = SimulatedPlayer(clock, habits).play(route, 30 * kHour);
+        auto diary = SimulatedPlayer(clock, habits).play(route, 30 * kHour);
         std::printf("First hire at %.0f s; at most %.1f min with nothing to buy; bosses at (min):",
                     diary.firstHire.value_or(-1), diary.longestWithNothingToBuy / kMinute);
         for (const double seconds : diary.bossesBeaten)

@@ -99,8 +99,9 @@ TEST_F(PackageTest, EverySoldierHasPricesAndAFactorInEveryWorld) {
                   0);
         for (const GameWorldID world : kGameWorldIds)
             EXPECT_GT(model().getEffectOfSoldierInWorld(id, world), 0);
-        EXPECT_TRUE(std::ranges::any_of(
-            kGameWorldIds, [&](GameWorldID world) { return model().canAppearSoldierInWorld(record.id, world); }));
+        EXPECT_TRUE(std::ranges::any_of(kGameWorldIds, [soldierId = id](GameWorldID world) {
+            return model().canAppearSoldierInWorld(soldierId, world);
+        }));
     }
     EXPECT_GE(kinds[Human], 12);
     EXPECT_GE(kinds[Monster], 20);

@@ -38,7 +38,7 @@ void OnlineTest::become(const std::string& name) {
 
 std::string OnlineTest::formGroup(const std::vector<std::string>& names) {
     become(names.front());
-    const std::string id = create("Heroes");
+    std::string id = create("Heroes");
     for (std::size_t i = 1; i < names.size(); ++i) {
         become(names[i]);
         EXPECT_EQ(join(id), OnlineResultCode::Success);

@@ -93,6 +93,7 @@ void Monkey::play(unsigned events) {
         Habit{2, &Monkey::restart}};
     // Each run drops some habits and overdoes others, which finds more than one mixture for all.
     std::vector<float> weights;
+    weights.reserve(kHabits.size());
     for (const Habit& habit : kHabits)
         weights.push_back(habit.weight * (habit.act == &Monkey::tapTarget ? 1 : anyOf(std::array{0.0F, 1.0F, 3.0F})));
 

@@ -65,7 +65,7 @@ std::string OnlineScreenTest::formGroup(const std::vector<std::string>& names) {
     visitAs(names.front());
     CreateGroupManager::getInstance()->createGroup("Heroes");
     serve();
-    const std::string id = game().getOnlineGroupInfo().id;
+    std::string id = game().getOnlineGroupInfo().id;
     for (std::size_t i = 1; i < names.size(); ++i) {
         visitAs(names[i]);
         EXPECT_TRUE(JoinGroupManager::getInstance()->checkJoinGroupID(id));
