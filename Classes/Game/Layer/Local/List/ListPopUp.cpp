@@ -3,12 +3,16 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Logic/GameLogicManager.h"
 #include "Game/Model/ModelManager.h"
+#include "Utils/GameViewHelper.h"
 #include "Utils/SoundManager.h"
 #include "engine/base/Text.h"
+#include "engine/scene/VisibleArea.h"
 
 namespace {
 
 constexpr float kFullFrameShare = 0.9F;
+/// Of the window's height. The rest is for the tabs and the close button above the frame.
+constexpr float kWideRoomShare = 0.9F;
 constexpr int kQuestionTag = 4;
 
 } // namespace
@@ -23,6 +27,15 @@ std::string ListPopUp::obtainQuestion(int soldierId) {
 
 std::string ListPopUp::obtainedText(int soldierId) {
     return formatText("%s\n\nを手に入れた！", nameOf(soldierId));
+}
+
+Rect ListPopUp::listRoom(const Rect& hubArea) {
+    if (GameViewHelper::isOrientationPortrait())
+        return hubArea;
+    const float side = VisibleArea::size().height;
+    const float height = side * kWideRoomShare;
+    const Vec2 corner = VisibleArea::center() - Vec2{side, height} / 2;
+    return {corner.x, corner.y, side, height};
 }
 
 Size ListPopUp::fullFrameSize() {

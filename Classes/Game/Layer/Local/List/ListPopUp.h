@@ -21,6 +21,8 @@ protected:
     [[nodiscard]] static std::string obtainedText(int soldierId);
 
     [[nodiscard]] static Size rowOfWidth(float width) { return {width, width / kRowAspect}; }
+    /// Where a list has room. In a wide window the hub's area is lower than two rows, so it covers the bars as well.
+    [[nodiscard]] static Rect listRoom(const Rect& hubArea);
     /// The frame of a list that takes all the room there is.
     [[nodiscard]] static Size fullFrameSize();
     /// The frame's rectangle less a margin on each side.

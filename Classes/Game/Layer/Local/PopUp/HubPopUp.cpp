@@ -3,28 +3,16 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "InApp/AppStoreUtil_Jni.h"
-#include "engine/scene/VisibleArea.h"
 #include "engine/widgets/ButtonMenu.h"
 
 namespace {
 
 constexpr int kCloseButtonZ = 100;
-/// Of the window's height. The rest is for the tabs and the close button above the frame.
-constexpr float kWideRoomShare = 0.9F;
 
 } // namespace
 
 LocalRootScene& HubPopUp::hub() {
     return *LocalRootScene::getInstance();
-}
-
-Rect HubPopUp::listRoom(const Rect& hubArea) {
-    const Size window = VisibleArea::size();
-    if (window.width <= window.height)
-        return hubArea;
-    const float height = window.height * kWideRoomShare;
-    const Vec2 corner = VisibleArea::center() - Vec2{window.height, height} / 2;
-    return {corner.x, corner.y, window.height, height};
 }
 
 void HubPopUp::showInfoDialog(const std::string& text) {

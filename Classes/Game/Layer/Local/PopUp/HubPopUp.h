@@ -9,8 +9,6 @@ class LocalRootScene;
 class HubPopUp : public FramedPopUp {
 protected:
     [[nodiscard]] static LocalRootScene& hub();
-    /// Where a list has room. In a wide window the hub's area is lower than two rows, so it covers the bars as well.
-    [[nodiscard]] static Rect listRoom(const Rect& hubArea);
     /// A message over everything, which the player closes.
     static void showInfoDialog(const std::string& text);
 
