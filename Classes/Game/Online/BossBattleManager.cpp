@@ -1,6 +1,6 @@
 #include "Game/Online/BossBattleManager.h"
 
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/Online/FightReports.h"
 #include "Game/Online/OnlineDataManager.h"
@@ -12,10 +12,6 @@ namespace {
 
 /// The lock also covers the show before and after the timed fight.
 constexpr double kLockMarginSeconds = 10;
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 /// Deals the player's damage to the boss and records it in its history.
 void applyAttack(OnlineBoss& boss) {

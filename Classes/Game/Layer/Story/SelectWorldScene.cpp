@@ -5,7 +5,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/HelpLayer.h"
 #include "Game/Layer/Story/Flicker.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Object/Battle/PlayerSprite.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "Game/UI_Node/Theme.h"
@@ -42,10 +42,6 @@ constexpr int kBobActionTag = 1001;
 constexpr int kAllHelpPages = -1;
 
 enum Child { kBackground = 0, kWorldMenu = 1, kClearedBadge = 10, kMarker, kConfirmation, kBlocker, kNarration, kHelp };
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 bool isCastleToBeRevealed() {
     return game().canMoveToWorld(GameWorldID::World30) && !NarrationLayer::wasSeen(NarrationType::DemonCastle);

@@ -6,7 +6,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/PopUp/DeadLayer.h"
 #include "Game/Logic/GameEvents.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Model/EventValueCustom.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/Object/Battle/FellowSprite.h"
@@ -33,10 +33,6 @@ constexpr float kItemRowDropPoints = 20;
 constexpr float kItemGapPoints = 10;
 /// A page entered this soon after a death still shows the death's advertisement.
 constexpr double kFreshDeathMs = 60000;
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 ItemIcon* iconAt(const ButtonMenu& menu, int index) {
     const auto icons = menu.getItems();

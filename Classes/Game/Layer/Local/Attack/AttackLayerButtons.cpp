@@ -5,7 +5,7 @@
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Layer/Local/Review/ConfirmReviewPopUp.h"
 #include "Game/Layer/Story/SelectWorldScene.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/UI_Node/MenuItemSpriteFrame.h"
 #include "Game/UI_Node/StatsNode.h"
 #include "Game/UI_Node/Theme.h"
@@ -22,10 +22,6 @@ enum ButtonTag { kSoldiers = 15, kFormation, kTower, kSettings, kBossFight = kSe
 constexpr float kGapPoints = 10;
 constexpr float kReviewGapPoints = 5;
 constexpr float kHackBoxHeightPoints = 30;
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 LocalRootScene& hub() {
     return *LocalRootScene::getInstance();

@@ -4,7 +4,7 @@
 #include "Game/Layer/Local/Collect/StoneCollectLayer.h"
 #include "Game/Layer/Local/LocalRootScene.h"
 #include "Game/Logic/GameEvents.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Model/EventValueCustom.h"
 #include "Game/Object/Coin/CoinSprite.h"
 #include "Game/Object/Placement/TilePositionManager.h"
@@ -65,10 +65,6 @@ constexpr int kPooledCoins = 30;
 constexpr float kGapPoints = 10;
 constexpr float kHudGapPoints = 2;
 constexpr int kAmountFontSize = 20;
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 Currency treasureOf(const NamedEvent& event) {
     return data::getCurrencyFromMap(EventValueCustom::valueOf(event).map());

@@ -1,7 +1,7 @@
 #include "Game/Layer/Local/Shop/ItemTableView.h"
 
 #include "Game/Layer/Local/Shop/ItemTableViewCell.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Model/ModelManager.h"
 #include "Game/UI_Node/Cost/CurrencyDisplay.h"
 #include "Utils/SoundManager.h"
@@ -16,10 +16,6 @@ constexpr Vec2 kMargin{13, 8};
 constexpr float kCloseButtonInset = 0.15F; ///< Of its width.
 constexpr std::array kStones{CurrencyType::StoneRed, CurrencyType::StoneGreen, CurrencyType::StoneBlue,
                              CurrencyType::StoneYellow, CurrencyType::StoneSpecial};
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 const ModelManager& model() {
     return *ModelManager::getInstance();

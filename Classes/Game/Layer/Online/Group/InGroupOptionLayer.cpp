@@ -2,7 +2,7 @@
 
 #include "Game/Layer/Online/Group/GroupInfoLayer.h"
 #include "Game/Layer/Online/OnlineRootScene.h"
-#include "Game/Logic/GameLogicManager.h"
+#include "Game/Logic/GameShorthand.h"
 #include "Game/Online/GroupRoles.h"
 #include "Game/Online/OnlineDataManager.h"
 #include "Game/Online/OnlineEvents.h"
@@ -15,10 +15,6 @@ namespace {
 constexpr float kFrameHeight = 280;
 constexpr float kTitleFontSize = 20;
 constexpr int kGroupInfoTag = 5;
-
-GameLogicManager& game() {
-    return *GameLogicManager::getInstance();
-}
 
 bool isLastMember() {
     return game().getOnlineGroupInfo().members.size() <= 1;
