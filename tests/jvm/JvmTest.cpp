@@ -1,5 +1,8 @@
+#include "Game/Layer/Local/Shop/GoldOffers.h"
+#include "Game/Layer/Local/Shop/GoldPurchases.h"
 #include "Game/Logic/GameLogicManager.h"
 #include "InApp/AppStoreUtil.h"
+#include "InApp/AppStoreUtil_Android.h"
 #include "InApp/AppStoreUtil_Jni.h"
 #include "InApp/HostCallbacks.h"
 #include "Utils/Codec/GameSettings.h"
@@ -13,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 /// A process gets one virtual machine in its life, so these tests share it.
 struct Jvm : testing::Test, AppStoreUtilDelegate {
@@ -99,5 +104,53 @@ TEST_F(Jvm, EveryExportReachesTheMainThreadOnceLoadingHasFinished) {
     EXPECT_EQ(heard, "bought 金😀, finished done, restored 2, finished null, ");
     GameLogicManager::destroyInstance();
     EXPECT_EQ(GameLogicManager::getInstance()->getCoin(), 321);
+    ask("take");
+}
+
+TEST_F(Jvm, AGoldPackIsCreditedOnceAndOnlyWhileItsPurchaseIsOpen) {
+    const TemporaryDirectory profile;
+    FileAccess::getInstance()->setWritableDirectory(profile.path());
+    host_callbacks::setOpen(true);
+    const GoldOffer& pack = kGoldOffers[kFirstPack];
+    const std::string other(kGoldOffers[kFirstPack + 1].productId);
+    // A step is a tap on the pack ("asks"), or what the store reports through the host's exports: the pack or another
+    // one bought, the end of its purchase, or the end of a restore.
+    const std::map<std::string, std::pair<std::string, std::string>> reports{
+        {"bought", {"bought", std::string(pack.productId)}},
+        {"ended", {"ended", std::string(pack.productId)}},
+        {"other-bought", {"bought", other}},
+        {"other-ended", {"ended", other}},
+        {"restore-ended", {"restore-ended", ""}},
+    };
+    const std::pair<std::string, int> cases[] = {
+        {"asks ended bought", 0},
+        {"asks bought bought ended", 1},
+        {"asks asks bought bought ended ended", 2},
+        {"asks ended asks bought bought ended", 1},
+        {"asks bought ended bought", 1},
+        {"asks other-ended restore-ended other-bought bought ended", 1},
+    };
+    for (const auto& [steps, packs] : cases) {
+        GameLogicManager::destroyInstance();
+        GoldPurchases::destroyInstance();
+        std::filesystem::remove(profile.path("user-data.dat"));
+        std::istringstream stepsRead(steps);
+        for (std::string step; stepsRead >> step;) {
+            if (step == "asks") {
+                GoldPurchases::getInstance()->request(pack);
+                continue;
+            }
+            const auto& [what, id] = reports.at(step);
+            JavaBridge::getInstance()->callStatic(
+                {"corvella/Calls", "storeReports", "(Ljava/lang/String;Ljava/lang/String;)V", {what, id}});
+            FrameScheduler::getInstance()->runPostedTasks();
+        }
+        GameLogicManager::destroyInstance();
+        EXPECT_EQ(GameLogicManager::getInstance()->getCoin(), packs * pack.gold) << steps;
+    }
+    GameLogicManager::destroyInstance();
+    AppStoreUtil_Android::instance().setDelegate(nullptr);
+    GoldPurchases::destroyInstance();
+    host_callbacks::setOpen(false);
     ask("take");
 }

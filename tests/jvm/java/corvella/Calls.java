@@ -24,6 +24,15 @@ public class Calls {
         System.load(library);
     }
 
+    /** What the store reports: a product "bought", the end of its purchase, or the end of a restore. */
+    public static void storeReports(String what, String id) {
+        switch (what) {
+            case "bought" -> PurchaseActivity.appStoreUtilCallbackDidBuyItem(id);
+            case "ended" -> PurchaseActivity.appStoreUtilCallbackDidFinishBuyItemOperation(id);
+            default -> PurchaseActivity.appStoreUtilCallbackDidFinishRestoreOperation();
+        }
+    }
+
     public static String reportFromAnotherThread() throws InterruptedException {
         Thread thread = new Thread(() -> {
             PurchaseActivity.appStoreUtilCallbackDidBuyItem("金😀");

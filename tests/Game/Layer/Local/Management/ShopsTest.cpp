@@ -98,6 +98,7 @@ TEST_F(Shops, APackIsCreditedOnceByItsProductIdWhateverHappenedSince) {
     for (int report = 0; report < 3; ++report)
         storeConfirms("morrowkeep_item1");
     EXPECT_EQ(game().getCoin(), 260'000);
+    EXPECT_EQ(log.take("no open request awaits"), 4);
 }
 
 TEST_F(Shops, AShareEarnsGoldOnceADayIfTheShopStaysOpen) {
