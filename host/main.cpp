@@ -1,6 +1,7 @@
 #include "Allocator.h"
 #include "App/GameApplication.h"
 #include "DesktopBridge.h"
+#include "Game/Logic/SaveFile.h"
 #include "Options.h"
 #include "Profile.h"
 #include "Utils/Codec/GameSettings.h"
@@ -36,7 +37,8 @@ bool play(const Options& options) {
     tuneAllocator();
     applySettings(options);
     const auto profile = openPackage(options.dataDirectory) ? Profile::open(options.profileDirectory) : nullptr;
-    if (!profile)
+    // A save that cannot be read now may be readable once the fault has passed: no new game starts in its place.
+    if (!profile || !SaveFile::canBeRead())
         return false;
 
     WindowLoop::catchSignals();

@@ -99,8 +99,13 @@ std::optional<std::string> FileAccess::readFile(const std::string& name) const {
         if (count > 0)
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
     } while (count > 0 || (count < 0 && errno == EINTR));
+    const int readError = errno;
     system().close(file);
-    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    if (count != 0) {
+        errno = readError;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 VariantMap FileAccess::readPlistMap(const std::string& name) const {

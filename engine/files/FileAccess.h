@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::string fullPath(const std::string& name) const;
     /// False only when the file is known to be absent: one that cannot be examined may well be there.
     [[nodiscard]] bool exists(const std::string& name) const;
-    /// The whole file, or nothing when any step of reading it fails.
+    /// The whole file, or nothing when any step of reading it fails; errno then tells why.
     [[nodiscard]] std::optional<std::string> readFile(const std::string& name) const;
     /// The root of an XML property list; empty when the file is missing, malformed or has another root.
     [[nodiscard]] VariantMap readPlistMap(const std::string& name) const;

@@ -54,6 +54,9 @@ refused "--size" --size huge
 refused "--colour" --colour
 refused "no data package" --data "$work/nothing" --profile "$work/profile"
 refused "Cannot write to the profile" --profile /proc/morrowkeep
+mkdir -p "$work/unreadable/user-data.dat"
+refused "Cannot read the save file $work/unreadable/user-data.dat: Is a directory" --profile "$work/unreadable"
+[[ -d $work/unreadable/user-data.dat && ! -e $work/unreadable/user-data.dat.damaged ]] || fail "the unreadable save moved"
 
 Xvfb -displayfd 3 -screen 0 800x800x24 -noreset 3>"$work/display" 2>/dev/null &
 eventually "Xvfb did not start" test -s "$work/display"

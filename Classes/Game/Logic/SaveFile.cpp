@@ -8,14 +8,39 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileAccess.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr const char* kFileName = "user-data.dat";
 /// Ends the search for a free name in a directory that cannot be examined, where every name seems taken.
 constexpr int kMaxDamagedFiles = 10000;
 
-std::optional<UserGameData> readState(const std::string& path) {
-    const std::string text = Cryptor::decryptAES128FromFile(GameSettings::current().savePassphrase, path);
+/// What a look at the save found.
+struct Contents {
+    enum class Kind { Absent, Read, Unreadable };
+
+    Kind kind;
+    std::string bytes; ///< Of a file that was read.
+};
+
+/// A file that is there but cannot be read gets an error line.
+Contents readContents(const std::string& path) {
+    const FileAccess& files = *FileAccess::getInstance();
+    if (!files.exists(path))
+        return {Contents::Kind::Absent, {}};
+    if (auto bytes = files.readFile(path))
+        return {Contents::Kind::Read, std::move(*bytes)};
+    if (errno == ENOENT)
+        return {Contents::Kind::Absent, {}};
+    ErrorLog("Cannot read the save file %s: %s. It is left as it is, and nothing is saved over it.", path.c_str(),
+             std::strerror(errno));
+    return {Contents::Kind::Unreadable, {}};
+}
+
+std::optional<UserGameData> decodeState(const std::string& bytes) {
+    const std::string text = Cryptor::decryptAES128Blocks(GameSettings::current().savePassphrase, bytes);
     const Variant document = JSONUtils::getInstance()->valueFromString(text);
     UserGameData state;
     if (!data::getGameDataFromMap(document.map(), state))
@@ -40,10 +65,16 @@ std::string SaveFile::path() {
     return FileAccess::getInstance()->writablePath() + kFileName;
 }
 
+bool SaveFile::canBeRead() {
+    return readContents(path()).kind != Contents::Kind::Unreadable;
+}
+
 std::optional<UserGameData> SaveFile::load() {
-    if (!FileAccess::getInstance()->exists(path()))
+    const Contents contents = readContents(path());
+    unreadableFileInTheWay = contents.kind == Contents::Kind::Unreadable;
+    if (contents.kind != Contents::Kind::Read)
         return std::nullopt;
-    if (auto state = readState(path()))
+    if (auto state = decodeState(contents.bytes))
         return state;
 
     const auto aside = moveAside(path());
@@ -56,6 +87,8 @@ std::optional<UserGameData> SaveFile::load() {
 }
 
 void SaveFile::store(const UserGameData& state) {
+    if (unreadableFileInTheWay)
+        return;
     if (unusableFileInTheWay && FileAccess::getInstance()->exists(path()) && !moveAside(path()))
         return;
     unusableFileInTheWay = false;

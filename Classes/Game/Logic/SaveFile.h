@@ -10,12 +10,18 @@ struct UserGameData;
 class SaveFile {
 public:
     [[nodiscard]] static std::string path();
+    /// False, after an error line that names the file and the cause, when a save is there but reading it fails.
+    /// A fault of the disk may pass, so a game should not begin without it. A missing or damaged save can be read.
+    [[nodiscard]] static bool canBeRead();
 
-    /// The whole saved state, or nothing. An unusable file is logged and renamed to "user-data.dat.damaged…".
+    /// The whole saved state, or nothing. A file that was read whole but cannot be used is logged and renamed to
+    /// "user-data.dat.damaged…". One that cannot be read is logged and left as it is, and this object never stores
+    /// over it.
     [[nodiscard]] std::optional<UserGameData> load();
     /// Replaces the file in one step. A failure is logged and leaves the previous save as it was.
     void store(const UserGameData& state);
 
 private:
     bool unusableFileInTheWay = false;
+    bool unreadableFileInTheWay = false;
 };

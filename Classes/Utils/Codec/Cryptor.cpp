@@ -61,7 +61,11 @@ bool Cryptor::encryptAES128ToFile(const std::string& passphrase, const std::stri
 }
 
 std::string Cryptor::decryptAES128FromFile(const std::string& passphrase, const std::string& path) {
-    return decipher(passphrase, FileAccess::getInstance()->readFile(path).value_or(""));
+    return decryptAES128Blocks(passphrase, FileAccess::getInstance()->readFile(path).value_or(""));
+}
+
+std::string Cryptor::decryptAES128Blocks(const std::string& passphrase, const std::string& blocks) {
+    return decipher(passphrase, blocks);
 }
 
 int Cryptor::hex2byte(std::string_view digits) {

@@ -17,6 +17,8 @@ public:
                                     const std::string& path);
     /// "" for a file that cannot be read.
     [[nodiscard]] static std::string decryptAES128FromFile(const std::string& passphrase, const std::string& path);
+    /// Of raw blocks, as such a file holds them.
+    [[nodiscard]] static std::string decryptAES128Blocks(const std::string& passphrase, const std::string& blocks);
 
     /// The number that the leading digits spell, modulo 256.
     [[nodiscard]] static int hex2byte(std::string_view digits);

@@ -135,30 +135,75 @@ TEST_F(Save, AnUnusableFileIsKeptUnderANewNameAndANewGameStarts) {
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
 }
 
-TEST_F(Save, AFileThatCanBeNeitherReadNorMovedIsNotOverwritten) {
-    struct Locked : FileSystem {
-        long read(int, std::span<char>) override {
-            errno = EIO;
-            return -1;
-        }
+TEST_F(Save, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
+    struct Stuck : FileSystem {
         int rename(const std::string& from, const std::string& to) override {
             return from.ends_with(kFile) ? -1 : FileSystem::rename(from, to);
         }
-    } locked;
+    } stuck;
     beginPlay();
-    game().increaseCoin(777);
-    const std::string good = profile.read(kFile);
+    const std::string damaged = "not a save at all";
+    profile.write(kFile, damaged);
 
-    FileAccess::getInstance()->setFileSystem(&locked);
+    FileAccess::getInstance()->setFileSystem(&stuck);
     killAndRestart();
     game().increaseCoin(5);
     FileAccess::getInstance()->setFileSystem(nullptr);
     EXPECT_EQ(log.take("cannot be used or moved"), 1);
-    EXPECT_EQ(profile.read(kFile), good);
+    EXPECT_EQ(profile.read(kFile), damaged);
 
     game().saveDataImmediately();
-    EXPECT_EQ(profile.read(kFile + ".damaged"), good);
+    EXPECT_EQ(profile.read(kFile + ".damaged"), damaged);
     EXPECT_EQ(saved().currency[Coin], 5);
+}
+
+TEST_F(Save, AFileThatCannotBeReadStaysAsItIsAndResumesOnceItCanBe) {
+    /// Fails, with an error of the disk, the opening or every read of the save, but no other file.
+    struct Unreadable : FileSystem {
+        bool failsToOpen = false;
+        int saveFile = -1;
+
+        int open(const std::string& path, int flags) override {
+            const bool isSave = path.ends_with("/" + kFile);
+            if (isSave && failsToOpen) {
+                errno = EIO;
+                return -1;
+            }
+            const int file = FileSystem::open(path, flags);
+            if (isSave)
+                saveFile = file;
+            return file;
+        }
+        long read(int file, std::span<char> buffer) override {
+            if (file != saveFile)
+                return FileSystem::read(file, buffer);
+            errno = EIO;
+            return -1;
+        }
+    };
+    beginPlay();
+    game().increaseCoin(777);
+    const std::string good = profile.read(kFile);
+
+    for (const bool failsToOpen : {true, false}) {
+        Unreadable disk;
+        disk.failsToOpen = failsToOpen;
+        FileAccess::getInstance()->setFileSystem(&disk);
+        EXPECT_FALSE(SaveFile::canBeRead());
+        killAndRestart();
+        game().increaseCoin(5);
+        game().stopGameLogic();
+        FileAccess::getInstance()->setFileSystem(nullptr);
+        EXPECT_EQ(log.take("Cannot read the save file " + SaveFile::path() + ": Input/output error"), 2);
+
+        EXPECT_TRUE(profile.read(kFile) == good);
+        for (const auto& entry : std::filesystem::directory_iterator(profile.path()))
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+        EXPECT_TRUE(SaveFile::canBeRead());
+        killAndRestart();
+        EXPECT_TRUE(game().isGameStarted());
+        EXPECT_EQ(game().getCoin(), 777);
+    }
 }
 
 TEST_F(Save, WhereverASaveBreaksTheNextStartHasTheOldStateOrTheNew) {
