@@ -1,5 +1,7 @@
 #include "engine/widgets/ScrollTable.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 
 Ref<ScrollTable> ScrollTable::create(Size viewSize, ScrollTableSource& source, ScrollTableListener& listener) {
@@ -50,8 +52,16 @@ void ScrollTable::showRowsInView() {
     for (std::size_t row = first; row < end; ++row) {
         if (shown.contains(row))
             continue;
-        if (spare.empty())
-            spare.push_back(getContainer()->addChild(source->createCell()));
+        if (spare.empty()) {
+            ScrollTableCell* made = getContainer()->addChild(source->createCell());
+            if (!made) {
+                if (!cellFailureLogged)
+                    ErrorLog("A table could not make a cell, and leaves row %zu empty", row);
+                cellFailureLogged = true;
+                continue;
+            }
+            spare.push_back(made);
+        }
         ScrollTableCell* cell = shown[row] = spare.back();
         spare.pop_back();
         cell->index = row;

@@ -20,7 +20,7 @@ class ScrollTableSource {
 public:
     [[nodiscard]] virtual std::size_t getRowCount() const = 0;
     [[nodiscard]] virtual float getRowHeight() const = 0;
-    /// Makes an empty cell.
+    /// Makes an empty cell. Null leaves the row empty until the table asks again, when it scrolls or reloads.
     [[nodiscard]] virtual Ref<ScrollTableCell> createCell() = 0;
     /// Makes a cell, new or used before, show its row.
     virtual void fillCell(ScrollTableCell& cell) = 0;
@@ -62,4 +62,5 @@ private:
     float rowHeight = 0;
     std::map<std::size_t, ScrollTableCell*> shown;
     std::vector<ScrollTableCell*> spare; ///< Hidden children of the container.
+    bool cellFailureLogged = false;      ///< Once a table, as a failing source fails again on every scroll.
 };

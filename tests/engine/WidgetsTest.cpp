@@ -10,7 +10,12 @@ struct Widgets : ScreenTest, ScrollTableSource, ScrollTableListener, TextInputBo
 
     std::size_t getRowCount() const override { return rows; }
     float getRowHeight() const override { return 40; }
-    Ref<ScrollTableCell> createCell() override { return std::make_shared<ScrollTableCell>(); }
+    Ref<ScrollTableCell> createCell() override {
+        if (cellsToMake == 0)
+            return nullptr;
+        --cellsToMake;
+        return std::make_shared<ScrollTableCell>();
+    }
     void fillCell(ScrollTableCell&) override {}
     void onRowTapped(ScrollTableCell& cell) override { trace += std::to_string(cell.getIndex()) + " "; }
     void onEditingBegan(TextInputBox&) override { trace += "began "; }
@@ -18,6 +23,7 @@ struct Widgets : ScreenTest, ScrollTableSource, ScrollTableListener, TextInputBo
     void onTextChanged(TextInputBox& box) override { box.setText(box.getText() + "!"); }
 
     std::size_t rows = 50;
+    int cellsToMake = -1; ///< That the source makes before it fails; below 0 for no end.
     std::string trace;
 };
 
@@ -70,6 +76,23 @@ TEST_F(Widgets, ATableTellsTapsFromDragsReusesCellsAndBouncesBack) {
     drag({50, 90}, {50, 10});
     wait(1);
     EXPECT_EQ(table->getContentOffset().y, 20);
+}
+
+TEST_F(Widgets, ARowWithoutACellStaysEmptyAndTheOthersStillScrollAndTakeTaps) {
+    cellsToMake = 2; // Then none: of the three rows in view, one stays empty wherever the table is.
+    ScrollTable* table = openStage().addChild(ScrollTable::create({100, 100}, *this, *this));
+    EXPECT_FALSE(table->cellAt(2));
+    tap(Vec2{50, 10});
+    tap(Vec2{50, 50});
+    drag({50, 10}, {50, 410});
+    tap(Vec2{50, 10});
+    tap(Vec2{50, 50});
+    EXPECT_EQ(trace, "1 11 ");
+    EXPECT_EQ(log.take("could not make a cell"), 1);
+
+    cellsToMake = -1;
+    table->reloadData();
+    EXPECT_TRUE(table->cellAt(12));
 }
 
 TEST_F(Widgets, ATextBoxEditsBetweenATapAndATouchElsewhere) {
