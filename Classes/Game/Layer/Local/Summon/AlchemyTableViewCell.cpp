@@ -23,9 +23,8 @@ bool AlchemyTableViewCell::init(Size size) {
     speedLabel = addText(kFontSize, anchor::kBottomLeft, {row.textLeft, row.line(0)}, row.textRight);
 
     costRow = addChild(MonsterCostNode::create());
-    if (!costRow)
-        return false;
-    costRow->place(anchor::kLeft, {row.textLeft, size.height / 2});
+    if (costRow)
+        costRow->place(anchor::kLeft, {row.textLeft, size.height / 2});
     costRoom = row.textRight - row.textLeft;
 
     dimCover = addChild(ColorQuad::create(kLockedDim));
@@ -44,7 +43,8 @@ void AlchemyTableViewCell::updateInfo(int monsterId) {
 
     int missingLevels = 0;
     const bool unlocked = GameLogicManager::getInstance()->isUnlockedMonster(monsterId, missingLevels);
-    costRow->setVisible(unlocked);
+    if (costRow)
+        costRow->setVisible(unlocked);
     speedLabel->setVisible(unlocked);
     dimCover->setVisible(!unlocked);
     lockLabel->setVisible(!unlocked);
@@ -56,6 +56,8 @@ void AlchemyTableViewCell::updateInfo(int monsterId) {
 }
 
 void AlchemyTableViewCell::updateCostMonster(const CostMap& price) {
+    if (!costRow)
+        return;
     costRow->update(price);
     costRow->setScale(costRow->getWidth() > costRoom ? costRoom / costRow->getWidth() : 1);
 }

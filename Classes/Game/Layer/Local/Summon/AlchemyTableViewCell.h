@@ -21,7 +21,7 @@ public:
     void updateAward(double exp);
 
 private:
-    MonsterCostNode* costRow = nullptr;
+    MonsterCostNode* costRow = nullptr; ///< Null when the coin picture is missing.
     float costRoom = 0;
     TextNode* speedLabel = nullptr;
     GraphNode* dimCover = nullptr;

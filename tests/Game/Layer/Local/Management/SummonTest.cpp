@@ -4,6 +4,7 @@
 #include "Game/Layer/Local/Summon/MonsterBornLayer.h"
 #include "Game/UI_Node/Cost/MonsterCostNode.h"
 #include "ManagementTest.h"
+#include "engine/files/FileAccess.h"
 #include "engine/render/FrameCache.h"
 
 using testing::Contains;
@@ -18,6 +19,16 @@ protected:
         tapFrame("main_btn_summons.png");
         shoot("summon_page");
         tapFrame("main_btn_summons_1.png");
+    }
+
+    /// Loads the sheet anew from a copy that lacks the frame, as a damaged package would hold it.
+    void loseFrame(const std::string& sheet, const std::string& frameName) {
+        std::string list = FileAccess::getInstance()->readFile(sheet).value_or("");
+        const std::string key = "<key>" + frameName + "</key>";
+        ASSERT_NE(list.find(key), std::string::npos);
+        list.replace(list.find(key), key.size(), "<key>lost.png</key>");
+        FrameCache::getInstance()->removeSheet(sheet);
+        FrameCache::getInstance()->addSheet(profile.write(sheet, list));
     }
 };
 
@@ -57,6 +68,28 @@ TEST_F(Summon, ALongPriceShrinksOnlyWhileItIsThere) {
     EXPECT_LE(price->getPosition().x + price->getWidth() * price->getScale().x, kRow.width);
     cell->updateCostMonster({{Coin, 1}});
     EXPECT_EQ(price->getScale().x, 1);
+}
+
+TEST_F(Summon, WithoutTheCoinPictureTheListShowsItsRowsWithoutPrices) {
+    const Soldier& monster = firstMonster();
+    state().soldier_level = monster.levelRequireCount;
+    loseFrame("main_common_1.plist", "main_item_coin_a.png");
+    openList();
+    EXPECT_GT(log.take("main_item_coin_a.png"), 0);
+    EXPECT_THAT(rowTexts(0), Contains(monster.name));
+    EXPECT_FALSE(find<MonsterCostNode>(row(0)));
+    shoot("monster_list_without_coin");
+
+    const Rect list = table().getWorldBox();
+    drag(list.center(), list.center() + Vec2{0, list.height / 3});
+    EXPECT_NE(table().getContentOffset(), table().getTopOffset());
+    const std::size_t last = game().getAlchemyTableViewList().size() - 1;
+    EXPECT_FALSE(rowTexts(last).empty());
+    give(CurrencyType::Coin, -1);
+    tapRow(0);
+    confirm("ゴールドが足りない。");
+    close();
+    EXPECT_FALSE(find<AlchemyTableView>());
 }
 
 TEST_F(Summon, TheShowRunsItsFullLengthInSilenceAndThenClosesTheList) {
