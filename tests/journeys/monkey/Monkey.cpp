@@ -2,7 +2,9 @@
 
 #include "App/LoadingScene.h"
 #include "Game/Layer/Local/LocalRootScene.h"
+#include "InApp/AppStoreUtil_Android.h"
 #include "InApp/HostCallbacks.h"
+#include "engine/base/FrameScheduler.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetClient.h"
 #include "engine/widgets/TextInputBox.h"
@@ -32,6 +34,8 @@ constexpr std::array kBadReplies{R"({"error":500})",
                                  "<html>Bad Gateway",
                                  "[]",
                                  "{}"};
+/// What the game says of a purchase report that none of its requests awaits.
+constexpr std::string_view kUnawaitedPurchase = "that no open request awaits";
 
 /// How much more or less than others a target tempts.
 struct Temptation {
@@ -72,9 +76,15 @@ std::optional<int> hubPage() {
 
 } // namespace
 
+Monkey::StoreAnswers Monkey::storeAnswers;
+
 Monkey::Monkey() : dice(GetParam()) {
     random.generator.seed(dice());
     jumpCount = oneIn(2) ? kJumpSeconds.size() : 1 + below(kJumpSeconds.size());
+}
+
+void Monkey::TearDown() {
+    settleStoreReports();
 }
 
 void Monkey::hurry() {
@@ -286,6 +296,7 @@ void Monkey::restart() {
     if (saves)
         quit();
     takeDevice(anyOf(kPlayers));
+    settleStoreReports();
     fingers.clear();
     if (oneIn(2))
         jumpClock();
@@ -326,11 +337,32 @@ void Monkey::answerAsStore() {
     const auto purchases = host.callsOf("buyItem");
     if (answeredPurchases == purchases.size())
         return;
+    const bool late = answeredPurchases < purchasesBeforeRestart;
     const auto product = std::get<std::string>(purchases[answeredPurchases++].front());
-    DebugLog("monkey: the store answers for %s", product.c_str());
+    DebugLog("monkey: the store answers%s for %s", late ? " late" : "", product.c_str());
+    ++storeAnswers.given;
     if (!oneIn(3))
         host_callbacks::didBuyItem(product);
     host_callbacks::didFinishOperation(product);
+    if (!late)
+        return;
+    ++storeAnswers.late;
+    // The reports reach the store with the next frame, just before this, and go on to the game only while it waits
+    // on a request of this run. There they may be taken for the answer to that request.
+    FrameScheduler::getInstance()->post([this] {
+        if (AppStoreUtil_Android::instance().getDelegate() != nullptr) {
+            ++lateAnswersReachingTheGame;
+            ++storeAnswers.lateReachingTheGame;
+        }
+    });
+}
+
+void Monkey::settleStoreReports() {
+    const int unawaited = log.take(kUnawaitedPurchase);
+    EXPECT_LE(unawaited, lateAnswersReachingTheGame)
+        << "The store's reports of purchases that no request awaited are more than its late answers explain";
+    lateAnswersReachingTheGame = 0;
+    purchasesBeforeRestart = host.callsOf("buyItem").size();
 }
 
 void Monkey::draw() {

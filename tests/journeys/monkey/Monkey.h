@@ -16,7 +16,17 @@ public:
     static constexpr unsigned kStartCount = 6;
 
 protected:
+    /// What the monkey, as the store, said to the game.
+    struct StoreAnswers {
+        unsigned given = 0;
+        /// To a purchase asked before the last restart, as a store does that delivers after the game was killed.
+        unsigned late = 0;
+        unsigned lateReachingTheGame = 0; ///< Late ones that found the game waiting on a request of its own.
+    };
+
     Monkey();
+    /// Settles the store's reports of the last run.
+    void TearDown() override;
 
     /// The same run goes several times as fast, in a small window and without pictures.
     void hurry();
@@ -28,6 +38,7 @@ protected:
     void findWayHome();
 
     std::map<std::string, int> visits; ///< How often each screen came up, by its class name.
+    static StoreAnswers storeAnswers;  ///< By every run of this process.
 
 private:
     static constexpr std::array kPlayers{"Alice", "Bob"};
@@ -82,6 +93,9 @@ private:
     void changeLink();
     void setLink(Link wanted);
     void answerAsStore();
+    /// Fails on any report of a purchase that no request awaits, beyond one for each late answer that reached the
+    /// game in this run, and counts the next run afresh.
+    void settleStoreReports();
     void draw();
 
     /// Frames, with the server's answers, a look at the screen and at the wallet.
@@ -101,4 +115,6 @@ private:
     /// How many of the clock jumps, from the shortest, this run makes. The long ones leave nobody short of EXP.
     std::size_t jumpCount = 0;
     std::size_t answeredPurchases = 0;
+    std::size_t purchasesBeforeRestart = 0; ///< Answers to these are late.
+    int lateAnswersReachingTheGame = 0;     ///< In this run.
 };

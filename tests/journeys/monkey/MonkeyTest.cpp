@@ -61,10 +61,13 @@ public:
             std::printf("%8d %s\n", allVisits[screen], screen);
             EXPECT_TRUE(allVisits[screen] > 0 || allEvents < kEventsToSeeAll) << screen << " never came up";
         }
+        std::printf("The store answered %u times, %u of them late, of which %u reached the game\n", storeAnswers.given,
+                    storeAnswers.late, storeAnswers.lateReachingTheGame);
     }
 
 protected:
     void TearDown() override {
+        Monkey::TearDown();
         allEvents += eventsPerRun;
         for (const auto& [screen, count] : visits)
             allVisits[screen] += count;
