@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/sdl/BandedGeometry.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlTypeface.h"
 
@@ -58,7 +59,8 @@ SDL_RendererInfo infoOf(SDL_Renderer* device) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer) : device(sdlRenderer, SDL_DestroyRenderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer)
+    : device(sdlRenderer, SDL_DestroyRenderer), software((infoOf(sdlRenderer).flags & SDL_RENDERER_SOFTWARE) != 0) {}
 
 std::optional<Bitmap> SdlRenderer::loadBitmap(const std::string& path) const {
     PngFile file(path);
@@ -82,7 +84,7 @@ std::shared_ptr<Texture> SdlRenderer::createTexture(const Bitmap& bitmap, PixelF
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path, PixelFormat format) {
-    if (!(infoOf(device.get()).flags & SDL_RENDERER_SOFTWARE))
+    if (!software)
         return Renderer::loadTexture(path, format);
     // A software texture is main memory, so decoding straight into it spares a second copy of the picture.
     PngFile file(path);
@@ -123,14 +125,17 @@ Size SdlRenderer::outputSize() const {
 
 void SdlRenderer::begin(Texture* target, Rgba background) {
     SDL_SetRenderTarget(device.get(), handleOf(target));
+    const Size size = target ? target->size : outputSize();
+    clip = {0, 0, size.width, size.height};
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawColor(device.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(device.get());
 }
 
 void SdlRenderer::setClip(const Rect& pixels) {
-    const SDL_Rect clip{int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height)};
-    SDL_RenderSetClipRect(device.get(), &clip);
+    clip = pixels;
+    const SDL_Rect rect{int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height)};
+    SDL_RenderSetClipRect(device.get(), &rect);
 }
 
 void SdlRenderer::draw(Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -139,6 +144,18 @@ void SdlRenderer::draw(Texture* texture, Blend blend, std::span<const Vertex> ve
         SDL_SetTextureBlendMode(handleOf(texture), mode);
     else
         SDL_SetRenderDrawBlendMode(device.get(), mode);
+    if (texture && software) {
+        if (const auto banded = BandedGeometry::cut(vertices, indices, static_cast<int>(texture->size.width),
+                                                    static_cast<int>(texture->size.height), clip)) {
+            if (!banded->indices.empty())
+                submit(texture, banded->vertices, banded->indices);
+            return;
+        }
+    }
+    submit(texture, vertices, indices);
+}
+
+void SdlRenderer::submit(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(device.get(), handleOf(texture), &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.source.x,

@@ -24,8 +24,12 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Texture> makeTexture(std::uint32_t format, int access, int width, int height);
     [[nodiscard]] bool supports(std::uint32_t format) const;
+    void submit(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
     /// Textures watch it, because destroying the device destroys them too.
     std::shared_ptr<SDL_Renderer> device;
+    /// SDL's own, in main memory, which cannot take every triangle that others can.
+    const bool software;
     mutable Size windowSize; ///< As last seen: SDL reports the target's size while one is set.
+    Rect clip;               ///< Pixels of the target.
 };
