@@ -21,7 +21,12 @@ constexpr float kPopUpSeconds = 0.25F;
 /// Many times what the longest way home takes: a fight, the ending, a help book and the choice of a world.
 constexpr int kPatienceTaps = 2000;
 
-constexpr std::array kWindows{Size{320, 568}, Size{320, 480}, Size{320, 700}, Size{568, 320}, Size{512, 384}};
+/// In points, of which a window has two pixels each: from the oldest phones to 1080 x 1920, 1080 x 2340, 720 x 1600
+/// and 1440 x 2560 pixels.
+constexpr std::array kWindows{Size{320, 568}, Size{320, 480},  Size{320, 700}, Size{568, 320}, Size{512, 384},
+                              Size{540, 960}, Size{540, 1170}, Size{360, 800}, Size{720, 1280}};
+/// A hurried window has a pixel a point, and no more than these along its longer side.
+constexpr float kHurriedLongestSide = 568;
 constexpr std::array kJumpSeconds{2.0, 45.0, 600.0, 1900.0, 4 * 3600.0, 86'400.0, 6 * 86'400.0, 3650 * 86'400.0};
 constexpr std::array kWords{"Monkey business", "さるのなかま", "a",  " ",    "123456789012",
                             "%s%n%d",          "\"\\<&>'",     "🐒🐒", "\n\t", "\xff\xe3\x81",
@@ -89,7 +94,8 @@ void Monkey::TearDown() {
 
 void Monkey::hurry() {
     runner().setWindowOpener([this](const std::string&) {
-        return std::make_unique<HeadlessWindow>(windowPoints, HeadlessWindow::Pictures::Blank);
+        const float scale = std::min(1.0F, kHurriedLongestSide / std::max(windowPoints.width, windowPoints.height));
+        return std::make_unique<HeadlessWindow>(windowPoints * scale, HeadlessWindow::Pictures::Blank);
     });
 }
 
@@ -305,6 +311,7 @@ void Monkey::restart() {
 
 void Monkey::startUp() {
     windowPoints = anyOf(kWindows);
+    DebugLog("monkey: opens a window of %g x %g points", windowPoints.width, windowPoints.height);
     startLoading();
     look();
     if (oneIn(4))

@@ -1,6 +1,7 @@
 // A long run, of a million events:
 //   MORROWKEEP_MONKEY_RUNS=200 MORROWKEEP_MONKEY_EVENTS=5000 build/check/bin/journey_tests --gtest_filter='*Monkey*'
-// The runs take the seeds from MORROWKEEP_MONKEY_SEED on.
+// The runs take the seeds from MORROWKEEP_MONKEY_SEED on. MORROWKEEP_MONKEY_HURRY=1 plays them several times as fast,
+// in small windows and with blank pictures, which cannot show what goes wrong only in drawing.
 
 #include "Monkey.h"
 
@@ -53,6 +54,7 @@ unsigned setting(const char* variable, unsigned otherwise) {
 const unsigned firstSeed = setting("MORROWKEEP_MONKEY_SEED", 0);
 const unsigned runCount = setting("MORROWKEEP_MONKEY_RUNS", Monkey::kStartCount);
 const unsigned eventsPerRun = setting("MORROWKEEP_MONKEY_EVENTS", 2000);
+const bool hurried = setting("MORROWKEEP_MONKEY_HURRY", 0) != 0;
 
 class MonkeyTest : public Monkey {
 public:
@@ -80,11 +82,10 @@ private:
 
 TEST_P(MonkeyTest, BreaksNothing) {
     // Said beforehand, since a crash leaves no time for it.
-    std::printf("To repeat: MORROWKEEP_MONKEY_SEED=%u MORROWKEEP_MONKEY_RUNS=1 MORROWKEEP_MONKEY_EVENTS=%u\n",
-                GetParam(), eventsPerRun);
+    std::printf("To repeat: MORROWKEEP_MONKEY_SEED=%u MORROWKEEP_MONKEY_RUNS=1 MORROWKEEP_MONKEY_EVENTS=%u%s\n",
+                GetParam(), eventsPerRun, hurried ? " MORROWKEEP_MONKEY_HURRY=1" : "");
     std::fflush(stdout);
-    // A run that is repeated on its own has pictures, for the screenshot of a dead end.
-    if (runCount > 1)
+    if (hurried)
         hurry();
     ASSERT_NO_FATAL_FAILURE(begin());
     play(eventsPerRun);
