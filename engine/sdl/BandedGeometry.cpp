@@ -211,16 +211,18 @@ public:
         }
     }
 
-    /// As a fan around its first corner, without the pieces that cover nothing.
+    /// As a fan around its first corner, without the pieces that cover nothing. Each piece has corners of its own:
+    /// the software renderer takes two triangles in a row that share two corners for a rectangle more often than
+    /// they are one, and then copies a rectangle in place of the two.
     void add(const Polygon& polygon) {
-        const auto first = static_cast<int>(result.vertices.size());
-        for (const Corner& corner : polygon.all())
-            result.vertices.push_back(vertexOf(corner));
         const std::span<const Corner> corners = polygon.all();
         for (std::size_t next = 2; next < corners.size(); ++next) {
-            if (crossProduct(corners[0], corners[next - 1], corners[next]) != 0)
-                result.indices.insert(result.indices.end(),
-                                      {first, first + static_cast<int>(next) - 1, first + static_cast<int>(next)});
+            if (crossProduct(corners[0], corners[next - 1], corners[next]) == 0)
+                continue;
+            for (const Corner* corner : {&corners[0], &corners[next - 1], &corners[next]}) {
+                result.indices.push_back(static_cast<int>(result.vertices.size()));
+                result.vertices.push_back(vertexOf(*corner));
+            }
         }
     }
 

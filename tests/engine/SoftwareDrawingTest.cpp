@@ -191,6 +191,13 @@ TEST_P(Cut, LeavesRectanglesAndSafeCallsAndTilesTheRestSafely) {
         for (std::size_t corner = 0; corner < 3; ++corner)
             triangle[corner] = banded->vertices.at(static_cast<std::size_t>(banded->indices[first + corner]));
         EXPECT_LT(productOf(triangle, call.texture), Wide{1} << 31) << "piece " << first / 3;
+        // The software renderer takes some pairs of pieces that share two corners for a rectangle, and copies that.
+        if (first >= 3 * static_cast<std::size_t>(GetParam().copied) + 3) {
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                EXPECT_EQ(std::ranges::count(std::span(banded->indices).subspan(first - 3, 3),
+                                             banded->indices[first + corner]),
+                          0);
+        }
         pieces.push_back({pixelOf(triangle[0].position), pixelOf(triangle[1].position), pixelOf(triangle[2].position)});
     }
 
@@ -392,7 +399,7 @@ private:
 } // namespace
 
 TEST_P(Wipe, ShowsTheOutgoingPictureWithNoWrongPixel) {
-    for (const float progress : {0.0F, 0.2F, 0.49F, 0.8F})
+    for (const float progress : {0.0F, 0.09F, 0.2F, 0.46F, 0.49F, 0.8F})
         EXPECT_EQ(wrongPixelsAt(progress), 0) << progress << " of the way";
 }
 
