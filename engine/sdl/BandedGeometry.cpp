@@ -261,7 +261,8 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
         });
         return corners;
     };
-    // Those that the rasteriser takes, and what of them the bands must allow for.
+    // Any triangle would overflow, even one that lies outside the clip: the rasteriser truncates its corners and may
+    // take a column of it after all. What meets the clip is drawn, and the bands allow for that.
     std::vector<bool> drawn(triangles.size());
     bool overflows = false;
     Wide widest = 0;
@@ -272,11 +273,11 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
         const std::array<Corner, 3> corners = cornersOf(triangles[next]);
         const Box box = boxOf(corners);
         const Wide cross = std::abs(crossProduct(corners[0], corners[1], corners[2]));
+        const Wide texel = largestTexel(corners);
+        overflows = overflows || kAreaPerCrossProduct * cross * texel >= kSafeProduct;
         if (cross == 0 || !box.overlaps(clipBox))
             continue;
         drawn[next] = true;
-        const Wide texel = largestTexel(corners);
-        overflows = overflows || kAreaPerCrossProduct * cross * texel >= kSafeProduct;
         widest = std::max(widest, box.right - box.left);
         largest = std::max(largest, texel);
     }
@@ -284,7 +285,8 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
         return std::nullopt;
 
     Builder builder(vertices, textureWidth, textureHeight);
-    const Wide height = std::max<Wide>(1, kSafeProduct / (kAreaPerBox * widest * largest));
+    const Wide perRow = kAreaPerBox * widest * largest;
+    const Wide height = perRow > 0 ? std::max<Wide>(1, kSafeProduct / perRow) : 1;
     builder.result.bandHeight = static_cast<int>(height);
     for (std::size_t next = 0; next < triangles.size(); ++next) {
         if (copied[next]) {

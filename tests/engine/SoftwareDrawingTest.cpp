@@ -159,6 +159,15 @@ const Cutting kCuttings[]{
       {0, 960, 540, 960}},
      2 + 2 * 15,
      2},
+    // The end of a wipe: the hand has all but left the bottom left quarter. Rounded, the last triangle lies outside
+    // the quarter, but the rasteriser would truncate its corner into it.
+    {"a fan that lies just outside its clip",
+     {laidOver({{540, 960}, {540, 0}, {1080, 0}, {1080, 1920}, {539.75F, 1920}}, kTaller),
+      {0, 1, 2, 0, 2, 3, 0, 3, 4},
+      kTaller,
+      {0, 960, 540, 960}},
+     0,
+     0},
 };
 
 class Cut : public testing::TestWithParam<Cutting> {};
@@ -399,7 +408,7 @@ private:
 } // namespace
 
 TEST_P(Wipe, ShowsTheOutgoingPictureWithNoWrongPixel) {
-    for (const float progress : {0.0F, 0.09F, 0.2F, 0.46F, 0.49F, 0.8F})
+    for (const float progress : {0.0F, 0.09F, 0.2F, 0.46F, 0.49F, 0.8F, 0.9997F})
         EXPECT_EQ(wrongPixelsAt(progress), 0) << progress << " of the way";
 }
 
