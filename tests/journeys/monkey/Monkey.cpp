@@ -25,7 +25,7 @@ constexpr int kPatienceTaps = 2000;
 /// and 1440 x 2560 pixels.
 constexpr std::array kWindows{Size{320, 568}, Size{320, 480},  Size{320, 700}, Size{568, 320}, Size{512, 384},
                               Size{540, 960}, Size{540, 1170}, Size{360, 800}, Size{720, 1280}};
-/// A hurried window has a pixel a point, and no more than these along its longer side.
+/// At most, pixels along a hurried window's longer side. It has a pixel a point where that is smaller.
 constexpr float kHurriedLongestSide = 568;
 constexpr std::array kJumpSeconds{2.0, 45.0, 600.0, 1900.0, 4 * 3600.0, 86'400.0, 6 * 86'400.0, 3650 * 86'400.0};
 constexpr std::array kWords{"Monkey business", "さるのなかま", "a",  " ",    "123456789012",
