@@ -339,8 +339,7 @@ protected:
     int wrongPixelsAt(float progress) {
         for (std::size_t quarter = 0; quarter < hands.size(); ++quarter)
             hands[quarter]->setPercentage(kQuarterPercent * (static_cast<float>(hands.size() - quarter) - progress));
-        runner().draw();
-        window().renderer().present();
+        present();
         int wrong = 0;
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x) {

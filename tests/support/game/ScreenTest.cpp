@@ -22,11 +22,6 @@ void collectShowing(GraphNode& node, std::vector<GraphNode*>& found) {
         collectShowing(*child, found);
 }
 
-void present() {
-    SceneRunner::getInstance()->draw();
-    SceneRunner::getInstance()->getWindow()->renderer().present();
-}
-
 } // namespace
 
 ScreenTest::ScreenTest() {
@@ -128,6 +123,11 @@ std::vector<std::string> ScreenTest::texts(GraphNode& root) {
     for (const TextNode* label : findAll<TextNode>(root))
         found.push_back(label->getText());
     return found;
+}
+
+void ScreenTest::present() {
+    runner().draw();
+    runner().getWindow()->renderer().present();
 }
 
 void ScreenTest::shoot(const std::string& name) {

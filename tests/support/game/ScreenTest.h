@@ -60,6 +60,8 @@ protected:
     [[nodiscard]] static TextNode* findText(std::string_view part);
     [[nodiscard]] static ImageNode* findFrame(std::string_view frameName);
     [[nodiscard]] static std::vector<std::string> texts(GraphNode& root = scene());
+    /// Draws the frame and shows it, for the window's pixels to be read.
+    static void present();
     /// Draws the frame and writes it to tests/shots/<name>.png in the build folder.
     static void shoot(const std::string& name);
     /// Draws the frame and gives its colour at a point of the scene.
