@@ -261,9 +261,12 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
         });
         return corners;
     };
-    // Any triangle would overflow, even one that lies outside the clip: the rasteriser truncates its corners and may
-    // take a column of it after all. What meets the clip is drawn, and the bands allow for that.
-    std::vector<bool> drawn(triangles.size());
+    // Pieces are made of those that cover something within the clip.
+    const auto drawn = [&clipBox](const std::array<Corner, 3>& corners, const Box& box) {
+        return crossProduct(corners[0], corners[1], corners[2]) != 0 && box.overlaps(clipBox);
+    };
+    // A triangle that would overflow counts even where it lies outside the clip: the rasteriser truncates its
+    // corners, and may draw a column of it after all. The bands allow for those that are drawn.
     bool overflows = false;
     Wide widest = 0;
     Wide largest = 0;
@@ -272,12 +275,12 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
             continue;
         const std::array<Corner, 3> corners = cornersOf(triangles[next]);
         const Box box = boxOf(corners);
-        const Wide cross = std::abs(crossProduct(corners[0], corners[1], corners[2]));
         const Wide texel = largestTexel(corners);
-        overflows = overflows || kAreaPerCrossProduct * cross * texel >= kSafeProduct;
-        if (cross == 0 || !box.overlaps(clipBox))
+        overflows =
+            overflows ||
+            kAreaPerCrossProduct * std::abs(crossProduct(corners[0], corners[1], corners[2])) * texel >= kSafeProduct;
+        if (!drawn(corners, box))
             continue;
-        drawn[next] = true;
         widest = std::max(widest, box.right - box.left);
         largest = std::max(largest, texel);
     }
@@ -293,10 +296,10 @@ std::optional<BandedGeometry> BandedGeometry::cut(std::span<const Vertex> vertic
             builder.addAsTheyAre(std::span(triangles).subspan(next++, 2));
             continue;
         }
-        if (!drawn[next])
-            continue;
         const std::array<Corner, 3> corners = cornersOf(triangles[next]);
         const Box box = boxOf(corners);
+        if (!drawn(corners, box))
+            continue;
         const Wide top = std::max(box.top, clipBox.top);
         const Wide bottom = std::min(box.bottom, clipBox.bottom);
         for (Wide row = floorDivide(top, height) * height; row < bottom; row += height) {
